@@ -1,0 +1,140 @@
+#include "platform/runtime/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/Diagnostics.h"
+
+namespace platform::runtime {
+namespace {
+// A time source that fell far behind (a stalled loop) skips frames instead of
+// replaying each one.
+constexpr int kMaxFramesCaughtUp = 4;
+}  // namespace
+
+TimerId Scheduler::setTimeout(double delayMs, Callback fn) {
+  const TimerId id = nextId_++;
+  const double due = now_ + std::max(0.0, delayMs);
+  queue_.emplace(Key{due, id}, Timer{0, std::move(fn)});
+  dueOf_[id] = due;
+  notifyChanged();
+  return id;
+}
+
+TimerId Scheduler::setInterval(double periodMs, Callback fn) {
+  const TimerId id = nextId_++;
+  const double period = std::max(1.0, periodMs);
+  const double due = now_ + period;
+  queue_.emplace(Key{due, id}, Timer{period, std::move(fn)});
+  dueOf_[id] = due;
+  notifyChanged();
+  return id;
+}
+
+void Scheduler::cancel(TimerId id) {
+  auto it = dueOf_.find(id);
+  if (it == dueOf_.end()) return;
+  queue_.erase(Key{it->second, id});
+  dueOf_.erase(it);
+  notifyChanged();
+}
+
+bool Scheduler::isPending(TimerId id) const { return dueOf_.count(id) != 0; }
+
+void Scheduler::setFrameRate(double fps) {
+  if (fps <= 0) return;
+  frameRate_ = fps;
+  nextFrame_ = lastFrame_ + 1000.0 / fps;
+  notifyChanged();
+}
+
+TimerId Scheduler::addFrameListener(FrameListener fn) {
+  const TimerId id = nextId_++;
+  if (frameListeners_.empty()) {
+    lastFrame_ = now_;
+    nextFrame_ = now_ + 1000.0 / frameRate_;
+  }
+  frameListeners_.emplace_back(id, std::move(fn));
+  notifyChanged();
+  return id;
+}
+
+void Scheduler::removeFrameListener(TimerId id) {
+  auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                         [id](const auto& p) { return p.first == id; });
+  if (it != frameListeners_.end()) it->second = nullptr;  // erased after the running frame
+}
+
+void Scheduler::runFrame() {
+  const double passed = now_ - lastFrame_;
+  lastFrame_ = now_;
+  // Listeners added during the frame wait for the next one.
+  const size_t count = frameListeners_.size();
+  for (size_t i = 0; i < count && i < frameListeners_.size(); ++i) {
+    auto fn = frameListeners_[i].second;
+    if (fn) guarded("enterFrame", [&] { fn(passed); });
+  }
+  std::erase_if(frameListeners_, [](const auto& p) { return !p.second; });
+}
+
+void Scheduler::advanceTo(double timeMs) {
+  const double framePeriod = 1000.0 / frameRate_;
+  if (!frameListeners_.empty() && timeMs - nextFrame_ > kMaxFramesCaughtUp * framePeriod) {
+    nextFrame_ = timeMs - std::fmod(timeMs - nextFrame_, framePeriod);
+  }
+  while (true) {
+    const bool haveTimer = !queue_.empty() && queue_.begin()->first.due <= timeMs;
+    const bool haveFrame = !frameListeners_.empty() && nextFrame_ <= timeMs;
+    if (!haveTimer && !haveFrame) break;
+    if (haveTimer && (!haveFrame || queue_.begin()->first.due <= nextFrame_)) {
+      auto node = queue_.extract(queue_.begin());
+      const Key key = node.key();
+      Timer& timer = node.mapped();
+      now_ = std::max(now_, key.due);
+      if (timer.period > 0) {
+        const double due = key.due + timer.period;
+        auto fn = timer.fn;
+        queue_.emplace(Key{due, key.id}, std::move(timer));
+        dueOf_[key.id] = due;
+        guarded("timer", fn);
+      } else {
+        dueOf_.erase(key.id);
+        guarded("timer", timer.fn);
+      }
+    } else {
+      now_ = std::max(now_, nextFrame_);
+      nextFrame_ += 1000.0 / frameRate_;
+      runFrame();
+    }
+  }
+  now_ = std::max(now_, timeMs);
+  notifyChanged();
+}
+
+std::optional<double> Scheduler::nextDue() const {
+  std::optional<double> due;
+  if (!queue_.empty()) due = queue_.begin()->first.due;
+  if (!frameListeners_.empty()) due = due ? std::min(*due, nextFrame_) : nextFrame_;
+  return due;
+}
+
+void Scheduler::notifyChanged() {
+  if (scheduleChanged_) scheduleChanged_();
+}
+
+void TimerSlot::replace(double delayMs, Scheduler::Callback fn) {
+  cancel();
+  id_ = scheduler_->setTimeout(delayMs, std::move(fn));
+}
+
+void TimerSlot::replaceRepeating(double periodMs, Scheduler::Callback fn) {
+  cancel();
+  id_ = scheduler_->setInterval(periodMs, std::move(fn));
+}
+
+void TimerSlot::cancel() {
+  if (id_ != 0) scheduler_->cancel(id_);
+  id_ = 0;
+}
+
+}  // namespace platform::runtime
