@@ -1,6 +1,159 @@
-#include "platform/qt/GuiApplication.h"
+// The `sorvani` executable: reads the command line, makes the Qt application,
+// the runtime's services and the window, and starts the club client in it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/KavloAppMainAndroid.h"
+#include "platform/qt/CommandLine.h"
+#include "platform/qt/QtFontRegistry.h"
+#include "platform/qt/QtImageCodec.h"
+#include "platform/qt/QtRasterizer.h"
+#include "platform/qt/QtTextEngine.h"
+#include "platform/qt/QtTimeSource.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/qt/RunScript.h"
+#include "platform/qt/ScriptRunner.h"
+#include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace {
+using platform::qt::CommandLine;
+namespace runtime = platform::runtime;
+
+// Exit code of a command line we do not understand.
+constexpr int kUsageExit = 2;
+
+// The services the app reaches through the runtime. They are made once and
+// never destroyed: the app's singletons are torn down after main returns and
+// still reach them then. Only the window's widget goes before the Qt application.
+struct Services {
+  explicit Services(const platform::qt::WindowOptions& windowOptions) : window(application, windowOptions) {}
+  runtime::Scheduler scheduler;
+  runtime::NativeApplication application;
+  platform::qt::QtFontRegistry fonts;
+  platform::qt::QtImageCodec images;
+  platform::qt::QtRasterizer rasterizer;
+  platform::qt::QtWindow window;
+};
+
+// A packaged file as bytes; a missing one is empty and says so.
+runtime::Bytes readPackaged(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::ReadOnly)) {
+    runtime::writeDiagnostic("packaged file missing: " + path);
+    return {};
+  }
+  const QByteArray data = f.readAll();
+  return runtime::Bytes(data.begin(), data.end());
+}
+
+std::string ensureDir(const QString& path) {
+  QDir().mkpath(path);
+  return QDir(path).absolutePath().toStdString();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  platform::qt::ensureGuiApplication(argc, argv);
-  return 0;
+  const CommandLine::Parsed parsed = CommandLine::parse(std::vector<std::string>(argv, argv + argc));
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "sorvani: %s\n%s\n", parsed.error.c_str(), CommandLine::usage());
+    return kUsageExit;
+  }
+  CommandLine options = parsed.options;
+  if (options.headless) qputenv("QT_QPA_PLATFORM", "offscreen");  // before the application picks its platform
+
+  QApplication qtApp(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("sorvani"));
+
+  // A script is checked before anything starts, so that a typo costs no run.
+  std::vector<platform::qt::ScriptCommand> script;
+  if (!options.script.empty()) {
+    QFile f(QString::fromStdString(options.script));
+    if (!f.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "sorvani: cannot read the script %s\n", options.script.c_str());
+      return kUsageExit;
+    }
+    const QByteArray text = f.readAll();
+    auto read = platform::qt::RunScript::parse(std::string_view(text.constData(), size_t(text.size())));
+    if (!read.ok()) {
+      std::fprintf(stderr, "sorvani: %s: %s\n", options.script.c_str(), read.error.c_str());
+      return kUsageExit;
+    }
+    script = std::move(read.commands);
+  } else if (!options.shot.empty()) {
+    script = platform::qt::ScriptRunner::shotOnly(options.shot);
+  }
+
+  runtime::Settings& settings = options.settings;
+  settings.dataDir = ensureDir(settings.dataDir.empty()
+                                   ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                   : QString::fromStdString(settings.dataDir));
+  if (settings.assetsDir.empty())
+    settings.assetsDir = (QCoreApplication::applicationDirPath() + QStringLiteral("/assets")).toStdString();
+
+  platform::qt::WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fitToScreen = !options.headless;
+  auto& services = *new Services(windowOptions);
+  auto& window = services.window;
+  platform::display::Rasterizer::setInstance(&services.rasterizer);
+  platform::qt::QtTextEngine::install();
+  services.application.setExitHandler([](int code) { QCoreApplication::exit(code); });
+  platform::qt::QtTimeSource timeSource(services.scheduler);
+
+  runtime::Runtime r;
+  r.scheduler = &services.scheduler;
+  r.application = &services.application;
+  r.fonts = &services.fonts;
+  r.images = &services.images;
+  r.host = &window;
+  r.settings = settings;
+#ifdef NDEBUG
+  r.device.isDebugger = options.debug;
+#else
+  r.device.isDebugger = true;  // a debug build is a debugger runtime
+#endif
+  r.device.os = "Linux";
+  r.device.manufacturer = "Linux";
+  r.device.fullScreenWidth = options.width;
+  r.device.fullScreenHeight = options.height;
+  r.device.visibleBounds = {0, 0, double(options.width), double(options.height)};
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) r.device.dpi = screen->physicalDotsPerInch();
+  runtime::Runtime::install(r);
+
+  std::unique_ptr<platform::qt::ScriptRunner> runner;
+  if (!script.empty()) {
+    platform::qt::ScriptRunOptions runOptions;
+    runOptions.quitAtEnd = options.headless;
+    runner = std::make_unique<platform::qt::ScriptRunner>(window, services.application, services.scheduler,
+                                                          std::move(script), runOptions);
+  }
+
+  app::PackagedResources resources;
+  resources.startPicture = readPackaged(settings.assetsDir + "/startup.jpg");
+  resources.fontData = readPackaged(settings.fontFile);
+  const runtime::Bytes config = readPackaged(settings.assetsDir + "/config.json");
+  resources.configText.assign(config.begin(), config.end());
+  // The document class lives as long as the process, like the app's singletons it starts.
+  auto* document = new app::KavloAppMainAndroid(std::move(resources));
+  // The packaged application's load-complete notification, on the loop's first turn.
+  services.scheduler.setTimeout(0, [document] { document->onLoadComplete(); });
+
+  window.show();
+  timeSource.start();
+  const int code = qtApp.exec();
+  runner.reset();
+  window.shutDown();
+  return code;
 }

@@ -6,12 +6,6 @@
 #include "platform/runtime/Diagnostics.h"
 
 namespace platform::runtime {
-namespace {
-// A time source that fell far behind (a stalled loop) skips frames instead of
-// replaying each one.
-constexpr int kMaxFramesCaughtUp = 4;
-}  // namespace
-
 TimerId Scheduler::setTimeout(double delayMs, Callback fn) {
   const TimerId id = nextId_++;
   const double due = now_ + std::max(0.0, delayMs);
@@ -79,7 +73,7 @@ void Scheduler::runFrame() {
 
 void Scheduler::advanceTo(double timeMs) {
   const double framePeriod = 1000.0 / frameRate_;
-  if (!frameListeners_.empty() && timeMs - nextFrame_ > kMaxFramesCaughtUp * framePeriod) {
+  if (frameCatchUpLimit_ > 0 && !frameListeners_.empty() && timeMs - nextFrame_ > frameCatchUpLimit_ * framePeriod) {
     nextFrame_ = timeMs - std::fmod(timeMs - nextFrame_, framePeriod);
   }
   while (true) {

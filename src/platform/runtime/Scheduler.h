@@ -44,6 +44,11 @@ class Scheduler {
   // When the next timer or frame falls due, or nothing when none is waiting.
   std::optional<double> nextDue() const;
 
+  // A real-time source that fell far behind (a stalled loop) may skip frames
+  // instead of replaying each one: at most this many frame periods are caught
+  // up per advance. 0, the default, replays every frame (virtual clocks).
+  void setFrameCatchUpLimit(int frames) { frameCatchUpLimit_ = frames; }
+
   // The time source listens here to re-arm itself when the next due time moves.
   void setScheduleChanged(Callback fn) { scheduleChanged_ = std::move(fn); }
 
@@ -70,6 +75,7 @@ class Scheduler {
   double lastFrame_ = 0;
   std::vector<std::pair<TimerId, FrameListener>> frameListeners_;
   Callback scheduleChanged_;
+  int frameCatchUpLimit_ = 0;
 };
 
 // Holds at most one pending timer and cancels it on replace and on destruction,

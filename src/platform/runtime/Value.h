@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -56,7 +57,7 @@ class Value {
   static Value function(Function fn);
   static Value bytes(Bytes data);
 
-  Type type() const;
+  Type type() const { return static_cast<Type>(rep_.index()); }
   bool isUndefined() const { return type() == Type::Undefined; }
   bool isNull() const { return type() == Type::Null; }
   bool isNullish() const { return isUndefined() || isNull(); }  // null or undefined
@@ -76,6 +77,10 @@ class Value {
   std::uint32_t toUint32() const;
   std::string toString() const;    // shortest decimal text for numbers ("1", "0.1", "1e+21"), "null", "undefined", "true"
   const std::string& asString() const;  // the text itself; empty text for other kinds
+
+  // The number and text rules above, for callers that hold a plain double or text.
+  static std::string numberToString(double n);
+  static double stringToNumber(std::string_view text);
 
   // Keyed objects. Reads of a missing key, or on a value that is not an object, give undefined.
   Value get(std::string_view key) const;
@@ -110,16 +115,26 @@ class Value {
   // value comparison otherwise (NaN differs from itself).
   bool strictEquals(const Value& o) const;
   // The loose equality of the original runtime: null == undefined, number
-  // against text or boolean compares numbers, references by identity.
+  // against text or boolean compares numbers, references by identity. A reference
+  // equals only itself, never a text, number or boolean (so a new empty list differs
+  // from ""), and NaN equals nothing.
   bool looseEquals(const Value& o) const;
   bool operator==(const Value& o) const { return strictEquals(o); }
+  // The address that stands for a reference kind's identity (the same for all copies);
+  // nullptr for undefined, null, booleans, numbers and texts.
+  const void* identity() const;
 
   // The wire form. Functions and natives are left out of objects (null inside
   // arrays), undefined is left out of objects; NaN and infinities become null;
   // bytes become an array of numbers.
+  // nlohmann::json sorts object keys; the ordered forms keep insertion (document) order.
   nlohmann::json toJson() const;
+  nlohmann::ordered_json toOrderedJson() const;
   static Value fromJson(const nlohmann::json& j);
-  // JSON text; parse errors throw std::runtime_error with the reader's message.
+  static Value fromJson(const nlohmann::ordered_json& j);
+  // JSON text in insertion order, numbers written as the original wrote them ("3", not "3.0");
+  // a value that holds itself throws std::runtime_error. Parse errors throw std::runtime_error
+  // with the reader's message; big integers become doubles and key order is kept.
   std::string stringify() const;
   static Value parse(std::string_view text);
 
@@ -129,6 +144,8 @@ class Value {
  private:
   // Representation (owned by Value.cpp's author; may change): scalars inline,
   // reference kinds behind shared pointers so that copies share identity.
+  // The variant's alternatives are in the order of Type, so type() is the index.
+  struct Access;  // lets the helpers of Value.cpp reach the representation
   struct ObjectData;
   struct ArrayData;
   struct FunctionData;

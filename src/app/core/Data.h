@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/AppData.h"
+#include "app/core/ConfigData.h"
+#include "app/core/ScreenData.h"
+
+namespace platform::display {
+class Stage;
+}
+
+namespace app {
+
+class GameData;
+
+// The run records and the current data store, for the whole run. Reached
+// through getInstance(); making a second one throws "Singleton Class".
+class Data {
+ public:
+  // The local store's address of the saved data store.
+  static constexpr std::string_view POINT = "POINT";
+  static constexpr std::string_view UID = "UID";
+  static constexpr std::string_view MODULE = "MODULE";
+
+  static Data& getInstance();
+  // Ends the instance, so that each test starts from a fresh run.
+  static void resetForTests();
+
+  Data();
+  ~Data();
+  Data(const Data&) = delete;
+  Data& operator=(const Data&) = delete;
+
+  // Makes the device facts, then the configuration values (which may change the
+  // device id), then the screen scaling (which reads the device facts).
+  void initData(std::string_view modelType, const platform::display::Stage& stage,
+                std::optional<platform::display::Rect> screenVisibleBounds,
+                const std::optional<std::string>& configText);
+
+  // Makes a fresh empty data store and makes it current.
+  void initGameData();
+
+  // Null until the root's mediator calls initGameData(); an offline start
+  // replaces it by the saved copy. Code reads it at the time of use.
+  std::shared_ptr<GameData> gameData;
+  AppData appData;
+  ConfigData configData;
+  ScreenData screenData;
+  // Set by the root's mediator when the packaged font was handed over; the theme reads it.
+  bool embedFonts = false;
+};
+
+}  // namespace app

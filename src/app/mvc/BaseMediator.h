@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/event/GameEvent.h"
+#include "app/utils/BindData.h"
+#include "app/utils/BindUtils.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/mvc/EventBus.h"
+#include "platform/mvc/IMediator.h"
+#include "platform/mvc/LocalEventMap.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// The base of every mediator. A feature mediator overrides init(), which runs on
+// each arrival of its view on the stage (so it must be safe to run many times for
+// one view); there it binds setters of its view to the data store and sends the
+// command events that fetch the data.
+//
+// The rules it adds: one binding per property name across all mediators (binding
+// a name clears the latest binding of that name, whoever made it); stored values
+// delivered at once when requests are off or the screen was entered with
+// "backAndNoRequest"; no request at all in the latter case; and, with every
+// request, the live list of functions that give each bound setter its stored
+// value again, for the network probe to call when the request fails on the
+// network. When the view leaves, every binding it made is cleared.
+class BaseMediator : public platform::mvc::IMediator {
+ public:
+  using Value = platform::runtime::Value;
+
+  // Whether requests to the server are on; the network probe and the server client set it.
+  static inline bool can_request = true;
+  // In a screen's data object: the screen is returned to; show what is stored, request nothing.
+  static constexpr std::string_view BACK_AND_NO_REQUEST = "backAndNoRequest";
+
+  BaseMediator();
+  ~BaseMediator() override;
+
+  void setEventMap(std::shared_ptr<platform::mvc::LocalEventMap> eventMap) override;
+  void setEventDispatcher(std::shared_ptr<platform::mvc::EventBus> bus) override;
+  void setViewComponent(std::shared_ptr<platform::display::DisplayObject> view) override;
+  const std::shared_ptr<platform::display::DisplayObject>& viewComponent() const { return viewComponent_; }
+
+  // Hooks init() to the view's arrival on the stage.
+  void initialize() override;
+  // Runs on every arrival of the view on the stage while this mediator lives.
+  virtual void init(platform::display::Event& e) { (void)e; }
+  // Stops the local listeners, unhooks init() and clears every binding made here.
+  void destroy() override;
+
+  // Every binding this mediator made, in order, displaced ones included.
+  const std::vector<std::shared_ptr<BindUtils>>& bindings() const { return bindings_; }
+  // The re-apply functions (an array value), one per bindSetter call.
+  const Value& reapplyFunctions() const { return reapply_; }
+
+  std::string className() const override { return "BaseMediator"; }
+
+ protected:
+  // Binds `fun` to property `key` of `dispatcher` (the current data store). Unless
+  // canRepeat, first clears the latest binding of that name made by any mediator.
+  void bindSetter(BindUtils::Setter fun, const std::shared_ptr<BindData>& dispatcher, const std::string& key,
+                  bool canRepeat = false);
+  // Sends a command event to the bus, with the rules described above.
+  void dispatch(const std::shared_ptr<GameEvent>& event);
+
+  // Listening to the bus through the local event map; a handler that takes a
+  // subclass of Event hears only events of exactly that class.
+  template <class E, class T>
+  void addContextListener(std::string_view type, T* owner, void (T::*method)(E&)) {
+    if (eventMap_ && eventDispatcher_) eventMap_->mapListener(eventDispatcher_, type, owner, method);
+  }
+  template <class E, class T>
+  void removeContextListener(std::string_view type, T* owner, void (T::*method)(E&)) {
+    if (eventMap_ && eventDispatcher_) eventMap_->unmapListener(eventDispatcher_, type, owner, method);
+  }
+
+  const std::shared_ptr<platform::mvc::EventBus>& eventDispatcher() const { return eventDispatcher_; }
+
+ private:
+  void onAddedToStage(platform::display::Event& e);
+  bool viewHasBackAndNoRequest() const;
+  void clearBindings();
+
+  std::shared_ptr<platform::mvc::LocalEventMap> eventMap_;
+  std::shared_ptr<platform::mvc::EventBus> eventDispatcher_;
+  std::shared_ptr<platform::display::DisplayObject> viewComponent_;
+  std::vector<std::shared_ptr<BindUtils>> bindings_;
+  Value reapply_ = Value::array();
+  // Shared with the re-apply functions, which outlive this mediator inside request
+  // data: once it has ended they do nothing, as its setters may reach a gone view.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/mvc/ICommand.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// What every command of the client offers: execute() does its work, as a rule a
+// request to the club server; result() is called by the server client when that
+// request ends, with the reply object (or the failure's data).
+class IServiceCommand : public platform::mvc::ICommand {
+ public:
+  virtual void result(bool isSuccessful, const platform::runtime::Value& data) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Event.h"
+#include "platform/runtime/NativeObject.h"
+
+namespace platform::display {
+
+using ListenerId = std::uint64_t;
+
+// Listeners by event type, called by priority (higher first), then in the order
+// they were added. A listener is identified by its (owner, method) pair when
+// added as a member function, so adding the same pair twice is a no-op; a plain
+// function gets a ListenerId for removal. Listeners added during a dispatch wait
+// for the next one; listeners removed during a dispatch are not called.
+class EventDispatcher : public runtime::NativeObject, public std::enable_shared_from_this<EventDispatcher> {
+ public:
+  using Listener = std::function<void(Event&)>;
+
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  ~EventDispatcher() override;
+
+  ListenerId addEventListener(std::string_view type, Listener fn, int priority = 0);
+
+  template <class T>
+  void addEventListener(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
+    addKeyed(type, keyOf(owner, method), [owner, method](Event& e) { (owner->*method)(e); }, priority);
+  }
+  template <class T>
+  void removeEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) {
+    removeKeyed(type, keyOf(owner, method));
+  }
+  template <class T>
+  bool hasEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) const {
+    return findKeyed(type, keyOf(owner, method));
+  }
+
+  void removeEventListener(std::string_view type, ListenerId id);
+  void removeEventListener(ListenerId id);
+  // Every listener of a type, or of every type when `type` is empty.
+  void removeEventListeners(std::string_view type = {});
+  // Every listener added with this owner (member-function listeners).
+  void removeListenersOf(const void* owner);
+
+  bool hasEventListener(std::string_view type) const;
+
+  // Sends the event to this dispatcher's listeners, then, when it bubbles and
+  // this is a display object, up through its ancestors. The event's target is set
+  // here.
+  virtual void dispatchEvent(Event& event);
+  // Shorthand for a plain event of this type.
+  void dispatchEventWith(std::string_view type, bool bubbles = false, runtime::Value data = {});
+
+  std::string className() const override { return "EventDispatcher"; }
+
+ protected:
+  // The chain a bubbling event visits after this object (nearest first).
+  virtual void bubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) const { (void)chain; }
+  // Runs this object's own listeners for the event as the current target.
+  void invokeListeners(Event& event);
+  // Called when the first listener of a type is added or the last removed.
+  virtual void listenersChanged(std::string_view type) { (void)type; }
+
+ private:
+  struct Key {
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> method{};
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    ListenerId id;
+    Key key;
+    int priority;
+    Listener fn;
+    bool removed = false;
+  };
+  struct TypeList {
+    std::string type;
+    std::vector<std::shared_ptr<Entry>> entries;
+  };
+
+  template <class T, class M>
+  static Key keyOf(T* owner, M method) {
+    static_assert(sizeof(M) <= 16, "member function pointer too large");
+    Key k;
+    k.owner = owner;
+    std::memcpy(k.method.data(), &method, sizeof(M));
+    return k;
+  }
+  void addKeyed(std::string_view type, const Key& key, Listener fn, int priority);
+  void removeKeyed(std::string_view type, const Key& key);
+  bool findKeyed(std::string_view type, const Key& key) const;
+  ListenerId insert(std::string_view type, const Key& key, Listener fn, int priority);
+  TypeList* listFor(std::string_view type);
+  const TypeList* listFor(std::string_view type) const;
+  void erase(TypeList& list, const std::function<bool(const Entry&)>& match);
+
+  std::vector<TypeList> listeners_;
+  static ListenerId nextId_;
+};
+
+}  // namespace platform::display

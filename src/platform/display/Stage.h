@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Touch.h"
+
+namespace platform::display {
+
+// The root of a display list. Its size is the design viewport; the display
+// maps it onto the device pixels. It knows whether anything changed since the
+// last paint, and turns raw pointer input into touch events.
+class Stage : public DisplayObjectContainer {
+ public:
+  Stage(double width, double height, Color color = rgb(0x000000));
+
+  double stageWidth() const { return stageWidth_; }
+  double stageHeight() const { return stageHeight_; }
+  // Changing the size sends "resize" to the stage.
+  void setStageSize(double width, double height);
+  Color color() const { return color_; }
+  void setColor(Color c);
+
+  // The stage's size cannot be changed through scaling.
+  double width() const override { return stageWidth_; }
+  double height() const override { return stageHeight_; }
+  void setWidth(double) override {}
+  void setHeight(double) override {}
+
+  bool needsRedraw() const { return dirty_; }
+  void markDirty() { dirty_ = true; }
+  void clearDirty() { dirty_ = false; }
+
+  // Paints the stage and its children, the stage filling `state.clip` first
+  // when `clear` is set. Clears the redraw flag.
+  void paint(Painter& painter, const RenderState& state, bool clear = true);
+
+  // Raw input, in stage coordinates. `now` is the scheduler time.
+  void touchBegan(int id, double x, double y, double now);
+  void touchMoved(int id, double x, double y, double now);
+  void touchEnded(int id, double x, double y, double now);
+  void hover(double x, double y, double now);
+  // Cancels every touch in progress (a window that lost focus): each ends where it is.
+  void cancelTouches(double now);
+  // A control that takes a touch for itself (a list that starts to drag)
+  // claims it; others that reacted to it look here and let go.
+  void claimTouch(int id, DisplayObject* claimant);
+  DisplayObject* touchClaimant(int id) const;
+  int activeTouchCount() const { return int(touches_.size()); }
+
+  // The object under a stage point that would take a touch there.
+  DisplayObject* hitTestStage(double x, double y);
+
+  std::string className() const override { return "Stage"; }
+
+ protected:
+  DisplayObject* hitTest(Point local) override;
+
+ private:
+  void dispatchTouches(const std::vector<Touch>& changed, double now);
+
+  double stageWidth_;
+  double stageHeight_;
+  Color color_;
+  bool dirty_ = true;
+  std::map<int, Touch> touches_;
+  std::map<int, std::weak_ptr<DisplayObject>> claims_;
+  Touch hover_;
+  double lastTapTime_ = -1e9;
+  Point lastTapPoint_;
+  int lastTapCount_ = 0;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/display/Geometry.h"
+#include "platform/display/StyledText.h"
+#include "platform/display/TextFormat.h"
+#include "platform/display/Texture.h"
+
+namespace platform::display {
+
+// One line of a laid-out text, in the coordinates of the text's box (the
+// gutter included): x is where the line's text begins after margins, indent
+// and alignment, y its top; height = ascent + descent + leading. Characters
+// are counted in UTF-16 units; `length` includes the "\n" that ends a paragraph.
+struct LineMetrics {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  double ascent = 0;
+  double descent = 0;
+  double leading = 0;
+  int firstChar = 0;
+  int length = 0;
+};
+
+// How to lay a text out. The box is `width` wide; text starts kGutter inside
+// every edge, as the classic text field drew it. With `autoWidth` the box
+// becomes as wide as the text (plus the gutters) and lines do not wrap.
+struct LayoutOptions {
+  static constexpr double kGutter = 2;
+
+  double width = 100;
+  bool wordWrap = false;
+  // A single-line layout never wraps; its "\n" still break lines, as the
+  // classic field showed line breaks set in its text.
+  bool multiline = true;
+  bool autoWidth = false;
+  // The format of an empty text (its one empty line has this font's height).
+  TextFormat emptyFormat;
+  // When set, replaces every paragraph's alignment.
+  std::optional<TextAlign> align;
+};
+
+// The result of a layout: measurements, hit tests, and drawing. Immutable, so
+// it can be shared by everyone who shows the same text.
+class TextLayout {
+ public:
+  virtual ~TextLayout() = default;
+
+  virtual const std::u16string& text() const = 0;
+  // The box width the layout used (the text's width plus gutters with autoWidth).
+  virtual double width() const = 0;
+  // The widest line (margins and indent included) and the lines' total height
+  // (the last line's leading left out); the gutters are not part of them.
+  virtual double textWidth() const = 0;
+  virtual double textHeight() const = 0;
+  virtual int numLines() const = 0;
+  // Null for an index outside 0 .. numLines() - 1.
+  virtual const LineMetrics* lineMetrics(int line) const = 0;
+  // The box of the character at index; null outside the text and for "\n".
+  // Both halves of a surrogate pair give the box of the whole character.
+  virtual std::optional<Rect> charBounds(int index) const = 0;
+  // The line that holds the character at index, or -1 outside the text.
+  virtual int lineOfChar(int index) const = 0;
+  // The character under a point of the box, or -1 where there is none.
+  virtual int charAtPoint(double x, double y) const = 0;
+  // Draws the text into `target`, where target pixel (0, 0) shows the box point
+  // `origin` and one box unit is `scale` pixels. Pixels are blended over what is there.
+  virtual void render(Bitmap& target, double scale, Point origin) const = 0;
+
+  // The box region `area` drawn at `scale` into a new transparent texture of that scale.
+  std::shared_ptr<Texture> toTexture(const Rect& area, double scale) const;
+};
+
+// The text engine of both display lists: the GPU text field, the classic text
+// field and every label lay text out here, so the same text lands on the same
+// pixels wherever it is shown. The Qt backend installs its engine at start.
+class TextEngine {
+ public:
+  virtual ~TextEngine() = default;
+
+  virtual std::shared_ptr<const TextLayout> layout(const StyledText& text, const LayoutOptions& options) = 0;
+  std::shared_ptr<const TextLayout> layoutPlain(std::string_view utf8, const TextFormat& format,
+                                                const LayoutOptions& options);
+
+  // The family of formats that name none ("" or unset): the app's font once registered.
+  const std::string& defaultFamily() const { return defaultFamily_; }
+  void setDefaultFamily(std::string family) { defaultFamily_ = std::move(family); }
+
+  // The engine in force, or null before a backend installed one.
+  static TextEngine* instance();
+  static void setInstance(TextEngine* engine);
+
+ private:
+  std::string defaultFamily_;
+};
+
+}  // namespace platform::display

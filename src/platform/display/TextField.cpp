@@ -1,0 +1,133 @@
+#include "platform/display/TextField.h"
+
+#include <cmath>
+
+#include "platform/display/HtmlText.h"
+#include "platform/runtime/Utf16.h"
+
+namespace platform::display {
+
+TextField::TextField(double width, double height, std::string text, TextFormat format)
+    : text_(std::move(text)), format_(std::move(format)), width_(width), height_(height) {}
+
+void TextField::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  changed();
+}
+
+void TextField::setIsHTML(bool on) {
+  if (on == isHTML_) return;
+  isHTML_ = on;
+  changed();
+}
+
+void TextField::setFormat(TextFormat format) {
+  if (format == format_) return;
+  format_ = std::move(format);
+  changed();
+}
+
+void TextField::setWordWrap(bool on) {
+  if (on == wordWrap_) return;
+  wordWrap_ = on;
+  changed();
+}
+
+void TextField::setAutoSize(AutoSize a) {
+  if (a == autoSize_) return;
+  autoSize_ = a;
+  changed();
+}
+
+void TextField::setHAlign(std::optional<TextAlign> a) {
+  if (a == hAlign_) return;
+  hAlign_ = a;
+  changed();
+}
+
+void TextField::setVAlign(VerticalAlign a) {
+  if (a == vAlign_) return;
+  vAlign_ = a;
+  picture_.reset();
+  setRequiresRedraw();
+}
+
+void TextField::setWidth(double w) {
+  // The asked width is in the parent's space; the box is in our own.
+  const double box = scaleX() != 0 ? w / std::abs(scaleX()) : w;
+  if (box == width_) return;
+  width_ = box;
+  changed();
+}
+
+void TextField::setHeight(double h) {
+  const double box = scaleY() != 0 ? h / std::abs(scaleY()) : h;
+  if (box == height_) return;
+  height_ = box;
+  changed();
+}
+
+void TextField::changed() {
+  layout_.reset();
+  picture_.reset();
+  setRequiresRedraw();
+}
+
+const TextLayout* TextField::textLayout() const {
+  if (layout_) return layout_.get();
+  TextEngine* engine = TextEngine::instance();
+  if (!engine) return nullptr;
+  LayoutOptions o;
+  o.width = width_;
+  o.wordWrap = wordWrap_;
+  o.autoWidth = autoSize_ == AutoSize::Horizontal || autoSize_ == AutoSize::Both;
+  o.emptyFormat = format_;
+  o.align = hAlign_;
+  layout_ = engine->layout(isHTML_ ? HtmlText::parse(text_, format_) : HtmlText::plain(text_, format_), o);
+  return layout_.get();
+}
+
+double TextField::boxWidth() const {
+  const TextLayout* l = textLayout();
+  return l && (autoSize_ == AutoSize::Horizontal || autoSize_ == AutoSize::Both) ? l->width() : width_;
+}
+
+double TextField::boxHeight() const {
+  const TextLayout* l = textLayout();
+  if (l && (autoSize_ == AutoSize::Vertical || autoSize_ == AutoSize::Both))
+    return l->textHeight() + 2 * LayoutOptions::kGutter;
+  return height_;
+}
+
+double TextField::blockOffsetY() const {
+  const TextLayout* l = textLayout();
+  if (!l || vAlign_ == VerticalAlign::Top) return 0;
+  const double room = boxHeight() - (l->textHeight() + 2 * LayoutOptions::kGutter);
+  return vAlign_ == VerticalAlign::Center ? room / 2 : room;
+}
+
+Rect TextField::textBounds() const {
+  const TextLayout* l = textLayout();
+  if (!l) return {};
+  const double dy = blockOffsetY();
+  Rect r;
+  for (int i = 0; i < l->numLines(); ++i) {
+    const LineMetrics* m = l->lineMetrics(i);
+    r = r.united({m->x, m->y + dy, m->width, m->ascent + m->descent});
+  }
+  return r;
+}
+
+void TextField::render(Painter& painter, const RenderState& state) {
+  const TextLayout* l = textLayout();
+  if (!l) return;
+  picture_.draw(painter, state, *l, {0, -blockOffsetY(), boxWidth(), boxHeight()});
+}
+
+std::string TextField::visibleText() const {
+  if (!isHTML_) return text_;
+  return runtime::Utf16::fromUtf16(HtmlText::parse(text_, format_).text());
+}
+
+}  // namespace platform::display

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/display/EventDispatcher.h"
+
+namespace platform::mvc {
+
+// The listener bookkeeping of one mediator: every listener it starts through
+// here is stopped by unmapListeners() when the mediator ends. A listener is its
+// (owner, method) pair; mapping the same pair for the same dispatcher and type
+// again is a no-op. A handler taking a subclass E of Event hears only events
+// whose class is exactly E (as the command map chooses); one taking Event hears
+// every event of the type.
+class LocalEventMap {
+ public:
+  LocalEventMap() = default;
+  ~LocalEventMap();
+  LocalEventMap(const LocalEventMap&) = delete;
+  LocalEventMap& operator=(const LocalEventMap&) = delete;
+
+  template <class E, class T>
+    requires std::derived_from<E, display::Event>
+  void mapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
+                   void (T::*method)(E&)) {
+    const Key key = keyOf(owner, method);
+    if (!dispatcher || find(dispatcher.get(), type, key) != entries_.end()) return;
+    std::optional<std::type_index> only;
+    if constexpr (!std::same_as<E, display::Event>) only = std::type_index(typeid(E));
+    const auto id = dispatcher->addEventListener(type, [owner, method, only](display::Event& e) {
+      if (only && std::type_index(typeid(e)) != *only) return;
+      (owner->*method)(static_cast<E&>(e));
+    });
+    entries_.push_back(Entry{dispatcher, dispatcher.get(), std::string(type), key, id});
+  }
+
+  template <class E, class T>
+  void unmapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
+                     void (T::*method)(E&)) {
+    auto it = find(dispatcher.get(), type, keyOf(owner, method));
+    if (it == entries_.end()) return;
+    if (auto d = it->dispatcher.lock()) d->removeEventListener(it->type, it->id);
+    entries_.erase(it);
+  }
+
+  // Stops every listener mapped here.
+  void unmapListeners();
+
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Key {
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> method{};
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    std::weak_ptr<display::EventDispatcher> dispatcher;
+    const display::EventDispatcher* address;
+    std::string type;
+    Key key;
+    display::ListenerId id;
+  };
+
+  template <class T, class M>
+  static Key keyOf(T* owner, M method) {
+    static_assert(sizeof(M) <= 16, "member function pointer too large");
+    Key k;
+    k.owner = owner;
+    std::memcpy(k.method.data(), &method, sizeof(M));
+    return k;
+  }
+  std::vector<Entry>::iterator find(const display::EventDispatcher* d, std::string_view type, const Key& key);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace platform::mvc

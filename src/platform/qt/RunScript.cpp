@@ -1,0 +1,126 @@
+#include "platform/qt/RunScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <optional>
+
+namespace platform::qt {
+namespace {
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; `rest` keeps what follows, trimmed.
+std::string_view firstWord(std::string_view s, std::string_view& rest) {
+  size_t end = 0;
+  while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end]))) ++end;
+  rest = trim(s.substr(end));
+  return s.substr(0, end);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  while (!s.empty()) {
+    std::string_view rest;
+    out.push_back(firstWord(s, rest));
+    s = rest;
+  }
+  return out;
+}
+
+std::optional<double> number(std::string_view s) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+bool endsWithIgnoringCase(std::string_view s, std::string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+  return true;
+}
+
+// Parses one non-blank line; returns the reason when it is not a command.
+std::string parseLine(std::string_view line, ScriptCommand& c) {
+  std::string_view rest;
+  const std::string_view verb = firstWord(line, rest);
+  const auto args = words(rest);
+  auto numbers = [&](size_t count, std::initializer_list<double*> into) -> std::string {
+    if (args.size() != count)
+      return std::string(verb) + " needs " + std::to_string(count) + " number" + (count > 1 ? "s" : "");
+    size_t i = 0;
+    for (double* target : into) {
+      const auto v = number(args[i]);
+      if (!v) return "not a number: \"" + std::string(args[i]) + "\"";
+      *target = *v;
+      ++i;
+    }
+    return {};
+  };
+  if (verb == "wait") {
+    c.kind = ScriptCommand::Kind::Wait;
+    if (auto e = numbers(1, {&c.ms}); !e.empty()) return e;
+    return c.ms < 0 ? "wait needs a time of 0 or more" : "";
+  }
+  if (verb == "tap") {
+    c.kind = ScriptCommand::Kind::Tap;
+    return numbers(2, {&c.x1, &c.y1});
+  }
+  if (verb == "drag") {
+    c.kind = ScriptCommand::Kind::Drag;
+    if (auto e = numbers(5, {&c.x1, &c.y1, &c.x2, &c.y2, &c.ms}); !e.empty()) return e;
+    return c.ms < 0 ? "drag needs a time of 0 or more" : "";
+  }
+  if (verb == "key") {
+    c.kind = ScriptCommand::Kind::KeyBack;
+    if (args.size() != 1 || args[0] != "back") return "unknown key: \"" + std::string(rest) + "\" (only \"back\")";
+    return {};
+  }
+  if (verb == "type") {
+    c.kind = ScriptCommand::Kind::Type;
+    c.text = std::string(rest);  // the rest of the line, inner spaces included
+    return c.text.empty() ? "type needs a text" : "";
+  }
+  if (verb == "shot" || verb == "dump") {
+    c.kind = verb == "shot" ? ScriptCommand::Kind::Shot : ScriptCommand::Kind::Dump;
+    c.text = std::string(rest);
+    if (c.text.empty()) return std::string(verb) + " needs a file";
+    if (verb == "shot" && !endsWithIgnoringCase(c.text, ".png")) return "shot writes PNG: the file must end in .png";
+    return {};
+  }
+  if (verb == "quit") {
+    c.kind = ScriptCommand::Kind::Quit;
+    return args.empty() ? "" : "quit takes nothing after it";
+  }
+  return "unknown command \"" + std::string(verb) + "\"";
+}
+}  // namespace
+
+RunScript::Parsed RunScript::parse(std::string_view text) {
+  Parsed out;
+  int lineNo = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t nl = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = trim(text.substr(pos, nl - pos));  // a '\r' before the '\n' goes too
+    pos = nl + 1;
+    ++lineNo;
+    if (line.empty() || line.front() == '#') continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    if (const std::string why = parseLine(line, c); !why.empty()) {
+      out.error = "script line " + std::to_string(lineNo) + ": " + why;
+      out.commands.clear();
+      return out;
+    }
+    out.commands.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::qt {
+
+// One step of a scripted run. Coordinates are device pixels of the window.
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Drag, KeyBack, Type, Shot, Dump, Quit };
+  Kind kind = Kind::Wait;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap: x1, y1; drag: from x1, y1 to x2, y2
+  double ms = 0;                          // wait, drag
+  std::string text;                       // type: the text; shot, dump: the file
+  int line = 0;                           // where it stands in the script, from 1
+  bool operator==(const ScriptCommand&) const = default;
+};
+
+// A script of a headless or watched run, one command a line:
+//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | key back | type TEXT |
+//   shot FILE.png | dump FILE.json | quit
+// Blank lines and lines whose first character is '#' are skipped.
+class RunScript {
+ public:
+  struct Parsed {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the whole script was understood
+    bool ok() const { return error.empty(); }
+  };
+
+  // Stops at the first line it does not understand; the error names the line.
+  static Parsed parse(std::string_view text);
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,204 @@
+#include "platform/qt/ScriptRunner.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/display/Display.h"
+#include "platform/display/DisplayTreeDump.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/NativeApplication.h"
+
+namespace platform::qt {
+namespace {
+// A finger rests this long on a tap, so that a pressed state can show.
+constexpr double kTapHoldMs = 50;
+// A drag moves about once a frame.
+constexpr double kDragStepMs = 16;
+// "--shot" gives the first screen this long to settle before the picture.
+constexpr double kShotSettleMs = 300;
+
+std::string describe(const ScriptCommand& c) { return "script line " + std::to_string(c.line); }
+}  // namespace
+
+struct ScriptRunner::Pointer {
+  QPointer<QWidget> target;  // the widget under the press, which gets the moves and the release
+};
+
+ScriptRunner::ScriptRunner(QtWindow& window, runtime::NativeApplication& application, runtime::Scheduler& scheduler,
+                           std::vector<ScriptCommand> commands, ScriptRunOptions options)
+    : window_(window),
+      application_(application),
+      scheduler_(scheduler),
+      commands_(std::move(commands)),
+      options_(options),
+      timer_(scheduler),
+      pointer_(std::make_unique<Pointer>()) {
+  firstScreenListener_ = application_.addEventListener(runtime::NativeApplication::FIRST_SCREEN,
+                                                       [this](display::Event&) { begin(); });
+  timer_.replace(options_.firstScreenTimeoutMs, [this] {
+    runtime::writeDiagnostic("script: no first screen after " + std::to_string(int(options_.firstScreenTimeoutMs)) +
+                             " ms; starting anyway");
+    begin();
+  });
+}
+
+ScriptRunner::~ScriptRunner() {
+  application_.removeEventListener(runtime::NativeApplication::FIRST_SCREEN, firstScreenListener_);
+}
+
+std::vector<ScriptCommand> ScriptRunner::shotOnly(const std::string& file) {
+  std::vector<ScriptCommand> commands(3);
+  commands[0].kind = ScriptCommand::Kind::Wait;
+  commands[0].ms = kShotSettleMs;
+  commands[1].kind = ScriptCommand::Kind::Shot;
+  commands[1].text = file;
+  commands[2].kind = ScriptCommand::Kind::Quit;
+  return commands;
+}
+
+void ScriptRunner::begin() {
+  if (running_ || finished_) return;
+  running_ = true;
+  application_.removeEventListener(runtime::NativeApplication::FIRST_SCREEN, firstScreenListener_);
+  step(0);  // never inside the app's own dispatch of the first screen
+}
+
+void ScriptRunner::step(double delayMs) {
+  timer_.replace(delayMs, [this] { runNext(); });
+}
+
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+  failed_ = true;
+  runtime::writeDiagnostic(describe(c) + ": " + why);
+}
+
+void ScriptRunner::finish() {
+  running_ = false;
+  finished_ = true;
+  timer_.cancel();
+}
+
+void ScriptRunner::runNext() {
+  if (next_ >= commands_.size()) {
+    finish();
+    if (options_.quitAtEnd) application_.exit(failed_ ? 1 : 0);
+    return;
+  }
+  const ScriptCommand& c = commands_[next_++];
+  using Kind = ScriptCommand::Kind;
+  switch (c.kind) {
+    case Kind::Wait:
+      step(c.ms);
+      return;
+    case Kind::Tap:
+      press(c.x1, c.y1);
+      timer_.replace(kTapHoldMs, [this, x = c.x1, y = c.y1] {
+        release(x, y);
+        step(0);
+      });
+      return;
+    case Kind::Drag: {
+      press(c.x1, c.y1);
+      dragStep(c, 1, std::max(1, int(std::lround(c.ms / kDragStepMs))));
+      return;
+    }
+    case Kind::KeyBack: {
+      // The phone's back key, as the window gets it.
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+      QCoreApplication::sendEvent(window_.widget(), &down);
+      QCoreApplication::sendEvent(window_.widget(), &up);
+      break;
+    }
+    case Kind::Type: {
+      QWidget* editor = window_.widget()->focusWidget();
+      if (editor && editor != window_.widget() && editor->testAttribute(Qt::WA_InputMethodEnabled)) {
+        // Committed input-method text reaches any editor, whatever the characters.
+        QInputMethodEvent input;
+        input.setCommitString(QString::fromStdString(c.text));
+        QCoreApplication::sendEvent(editor, &input);
+      } else {
+        runtime::writeDiagnostic(describe(c) + ": type: no text editor has the focus; nothing typed");
+      }
+      break;
+    }
+    case Kind::Shot: {
+      display::Bitmap frame = window_.grab();
+      const QImage image(reinterpret_cast<const uchar*>(frame.pixels.data()), frame.width, frame.height,
+                         qsizetype(frame.width) * 4, QImage::Format_ARGB32_Premultiplied);
+      if (!image.save(QString::fromStdString(c.text), "PNG")) fail(c, "cannot write " + c.text);
+      break;
+    }
+    case Kind::Dump: {
+      const display::Display* d = window_.display();
+      const nlohmann::ordered_json tree = d ? display::DisplayTreeDump::dump(*d) : nlohmann::ordered_json::object();
+      std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+      out << tree.dump(2) << '\n';
+      if (!out) fail(c, "cannot write " + c.text);
+      break;
+    }
+    case Kind::Quit:
+      finish();
+      application_.exit(failed_ ? 1 : 0);
+      return;
+  }
+  step(0);
+}
+
+void ScriptRunner::dragStep(const ScriptCommand& c, int i, int steps) {
+  timer_.replace(c.ms / steps, [this, c, i, steps] {
+    const double f = double(i) / steps;
+    const double x = c.x1 + (c.x2 - c.x1) * f, y = c.y1 + (c.y2 - c.y1) * f;
+    moveTo(x, y);
+    if (i < steps) {
+      dragStep(c, i + 1, steps);
+    } else {
+      release(x, y);
+      step(0);
+    }
+  });
+}
+
+namespace {
+void sendMouse(QWidget* window, QWidget* target, QEvent::Type type, QPointF surfacePos, double scale,
+               Qt::MouseButton button, Qt::MouseButtons buttons) {
+  const QPointF inWindow = surfacePos * scale;
+  const QPointF local = target == window ? inWindow : QPointF(target->mapFrom(window, inWindow));
+  QMouseEvent e(type, local, window->mapToGlobal(inWindow), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &e);
+}
+}  // namespace
+
+void ScriptRunner::press(double x, double y) {
+  QWidget* w = window_.widget();
+  // A native child under the point (a text editor) takes the press, as it would from the mouse.
+  QWidget* child = w->childAt((QPointF(x, y) * window_.viewScale()).toPoint());
+  pointer_->target = child ? child : w;
+  sendMouse(w, pointer_->target, QEvent::MouseButtonPress, {x, y}, window_.viewScale(), Qt::LeftButton,
+            Qt::LeftButton);
+}
+
+void ScriptRunner::moveTo(double x, double y) {
+  QWidget* w = window_.widget();
+  QWidget* target = pointer_->target ? pointer_->target.data() : w;
+  sendMouse(w, target, QEvent::MouseMove, {x, y}, window_.viewScale(), Qt::NoButton, Qt::LeftButton);
+}
+
+void ScriptRunner::release(double x, double y) {
+  QWidget* w = window_.widget();
+  QWidget* target = pointer_->target ? pointer_->target.data() : w;
+  sendMouse(w, target, QEvent::MouseButtonRelease, {x, y}, window_.viewScale(), Qt::LeftButton, Qt::NoButton);
+  pointer_->target = nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/qt/RunScript.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace platform::runtime {
+class NativeApplication;
+}
+
+namespace platform::qt {
+
+class QtWindow;
+
+struct ScriptRunOptions {
+  static constexpr double kFirstScreenTimeoutMs = 15000;
+  // How long the script waits for the app's first screen before it starts anyway.
+  double firstScreenTimeoutMs = kFirstScreenTimeoutMs;
+  // Ends the run after the last command even without "quit" (headless runs).
+  bool quitAtEnd = false;
+};
+
+// Plays a script against the window as a person would: taps and drags become
+// mouse events of the window's widget, "key back" the back key, "type" text for
+// the focused native editor. It starts when the app shows its first screen and
+// paces itself on the run clock. A command that fails writes a diagnostics line
+// and the run goes on; "quit" then ends it with code 1.
+class ScriptRunner {
+ public:
+  ScriptRunner(QtWindow& window, runtime::NativeApplication& application, runtime::Scheduler& scheduler,
+               std::vector<ScriptCommand> commands, ScriptRunOptions options = {});
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // The commands of a plain "--shot FILE": a moment for the first screen to settle, the picture, the end.
+  static std::vector<ScriptCommand> shotOnly(const std::string& file);
+
+  bool started() const { return running_ || finished_; }
+  bool finished() const { return finished_; }
+  bool failed() const { return failed_; }
+
+ private:
+  void begin();
+  void runNext();
+  void step(double delayMs);  // runs the next command after a pause on the run clock
+  void press(double x, double y);
+  void moveTo(double x, double y);
+  void release(double x, double y);
+  void dragStep(const ScriptCommand& c, int i, int steps);
+  void fail(const ScriptCommand& c, const std::string& why);
+  void finish();
+
+  QtWindow& window_;
+  runtime::NativeApplication& application_;
+  runtime::Scheduler& scheduler_;
+  std::vector<ScriptCommand> commands_;
+  ScriptRunOptions options_;
+  runtime::TimerSlot timer_;
+  std::uint64_t firstScreenListener_ = 0;
+  size_t next_ = 0;
+  bool running_ = false;
+  bool finished_ = false;
+  bool failed_ = false;
+  struct Pointer;
+  std::unique_ptr<Pointer> pointer_;  // the widget that took the press, as Qt's implicit grab
+};
+
+}  // namespace platform::qt

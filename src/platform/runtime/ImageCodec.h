@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/Texture.h"
+#include "platform/runtime/Value.h"
+
+namespace platform::runtime {
+
+// Decodes pictures (PNG, JPEG, GIF) into display bitmaps, and encodes bitmaps.
+class ImageCodec {
+ public:
+  virtual ~ImageCodec() = default;
+  virtual std::optional<display::Bitmap> decode(const Bytes& data) = 0;
+  // quality 0..100
+  virtual std::optional<Bytes> encodeJpeg(const display::Bitmap& bitmap, int quality) = 0;
+  virtual std::optional<Bytes> encodePng(const display::Bitmap& bitmap) = 0;
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,20 @@
+#include "platform/testing/TestRuntime.h"
+
+#include <utility>
+
+namespace platform::testing {
+
+TestRuntime::TestRuntime(runtime::DeviceInfo device)
+    : host(device.fullScreenWidth, device.fullScreenHeight) {
+  runtime::Runtime r;
+  r.scheduler = &scheduler;
+  r.application = &application;
+  r.images = &images;
+  r.host = &host;
+  r.device = std::move(device);
+  previous_ = runtime::Runtime::install(std::move(r));
+}
+
+TestRuntime::~TestRuntime() { runtime::Runtime::install(std::move(previous_)); }
+
+}  // namespace platform::testing

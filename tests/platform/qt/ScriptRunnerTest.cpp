@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "WindowFixture.h"
+
+namespace platform::qt {
+namespace {
+using display::TouchPhase;
+
+TEST_F(WindowRun, PlaysTapDragAndBackAsAPersonWould) {
+  auto run = runner("tap 20 40\nwait 100\ndrag 10 10 10 90 64\nkey back\nquit\n");
+  scheduler.advanceTo(1000);
+  EXPECT_FALSE(run->started());  // it waits for the first screen
+  EXPECT_TRUE(touches.empty());
+  application.notifyFirstScreen();
+  scheduler.advanceTo(3000);
+
+  ASSERT_EQ(touches.size(), 8u);
+  // The tap, in stage points, held for a moment.
+  EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+  EXPECT_EQ(touches[0].x, 10);
+  EXPECT_EQ(touches[0].y, 20);
+  EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+  EXPECT_GT(touches[1].at, touches[0].at);
+  // The drag: a press, a move about every 16 ms, the release where it ended.
+  EXPECT_EQ(touches[2].phase, TouchPhase::Began);
+  EXPECT_GE(touches[2].at - touches[1].at, 100);
+  const double ys[] = {15, 25, 35, 45};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(touches[3 + i].phase, TouchPhase::Moved);
+    EXPECT_EQ(touches[3 + i].y, ys[i]);
+    EXPECT_NEAR(touches[3 + i].at - touches[2].at, 16.0 * (i + 1), 0.01);
+  }
+  EXPECT_EQ(touches[7].phase, TouchPhase::Ended);
+  EXPECT_EQ(touches[7].y, 45);
+  EXPECT_EQ(keys, std::vector<std::uint32_t>{runtime::KeyboardEvent::BACK});
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_TRUE(run->finished());
+  EXPECT_FALSE(run->failed());
+}
+
+TEST_F(WindowRun, WritesTheShotAndTheDumpOfWhatIsShown) {
+  // A native editor laid over the canvas shows in the shot.
+  QWidget overlay(window.widget());
+  overlay.setGeometry(0, 0, 10, 10);
+  overlay.setStyleSheet("background: #ff0000");
+  overlay.setAutoFillBackground(true);
+  overlay.show();
+  const std::string shot = (dir / "s.png").string(), dump = (dir / "d.json").string();
+  auto run = runner("shot " + shot + "\ndump " + dump + "\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+
+  QImage image(QString::fromStdString(shot));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(100, 200));
+  EXPECT_EQ(image.pixel(50, 100) & 0xFFFFFF, 0x3366CCu);
+  EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+  std::ifstream in(dump);
+  const auto tree = nlohmann::json::parse(in);
+  EXPECT_EQ(tree["stage"]["children"][0]["class"], "Quad");
+  EXPECT_EQ(tree["stage"]["children"][0]["bounds"]["height"], 200);
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(WindowRun, TypesIntoTheFocusedNativeEditorOrSaysThereIsNone) {
+  auto run = runner("type 你好 club\nwait 10\nquit\n");
+  QLineEdit editor(window.widget());
+  editor.show();
+  application.notifyFirstScreen();
+  scheduler.advanceTo(1);  // no editor has the focus yet
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 1: type: no text editor has the focus"), std::string::npos);
+
+  auto again = runner("type 你好 club\nquit\n");
+  editor.setFocus();
+  scheduler.advanceTo(100);
+  application.notifyFirstScreen();
+  scheduler.advanceTo(200);
+  EXPECT_EQ(editor.text().toStdString(), "你好 club");
+}
+
+TEST_F(WindowRun, AFailedCommandIsReportedAndTheRunEndsWithCodeOne) {
+  auto run = runner("shot /nonexistent-dir/x.png\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 1: cannot write /nonexistent-dir/x.png"), std::string::npos);
+  EXPECT_EQ(exits, std::vector<int>{1});
+}
+
+TEST_F(WindowRun, StartsWithoutAFirstScreenAfterTheTimeoutAndQuitsAtTheEndWhenAsked) {
+  ScriptRunOptions options;
+  options.quitAtEnd = true;
+  auto run = runner("wait 10\n", options);
+  scheduler.advanceTo(ScriptRunOptions::kFirstScreenTimeoutMs - 1);
+  EXPECT_FALSE(run->started());
+  scheduler.advanceTo(ScriptRunOptions::kFirstScreenTimeoutMs + 100);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("no first screen after 15000 ms"), std::string::npos);
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace platform::qt
