@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the app in a window.
+# Installs what is missing, builds, and starts the app in a window, talking to the
+# demo club server on a free loopback port (no real club server is reachable here).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 sorvani_install_deps
 sorvani_build build
-exec ./build/sorvani "$@"
+
+server_out=$(mktemp)
+./build/tools/demo-server/demo-server --port 0 > "$server_out" &
+server_pid=$!
+# The server goes when the app exits, however it exits.
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_out"' EXIT
+for _ in $(seq 100); do
+  grep -q '^listening on ' "$server_out" && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$server_out")
+if [ -z "$port" ]; then
+  echo "run.sh: the demo club server did not start" >&2
+  exit 1
+fi
+echo "Demo club server on http://127.0.0.1:$port/ (member kavlo_demo, password sorvani2014)"
+./build/sorvani --server "http://127.0.0.1:$port/" --probe "http://127.0.0.1:$port/" "$@"

@@ -8,7 +8,7 @@ SORVANI_PACKAGES=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-positioning-dev libgl-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev zlib1g-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-font-awesome
 )
 
 sorvani_missing_packages() {

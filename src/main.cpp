@@ -7,24 +7,39 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/KavloAppMainAndroid.h"
 #include "platform/qt/CommandLine.h"
+#include "platform/qt/DesktopAppQuery.h"
+#include "platform/qt/DesktopPushService.h"
+#include "platform/qt/DesktopSocialShare.h"
+#include "platform/qt/DialogAnswers.h"
+#include "platform/qt/QtCamera.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontRegistry.h"
+#include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtImageCodec.h"
+#include "platform/qt/QtImagePicker.h"
+#include "platform/qt/QtLocationService.h"
+#include "platform/qt/QtNativeTextEditorFactory.h"
 #include "platform/qt/QtRasterizer.h"
 #include "platform/qt/QtTextEngine.h"
 #include "platform/qt/QtTimeSource.h"
+#include "platform/qt/QtUrlOpener.h"
+#include "platform/qt/QtWebViewFactory.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/qt/RunScript.h"
 #include "platform/qt/ScriptRunner.h"
 #include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/HttpNetworkProbe.h"
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/SqliteLocalStore.h"
 
 namespace {
 using platform::qt::CommandLine;
@@ -32,19 +47,52 @@ namespace runtime = platform::runtime;
 
 // Exit code of a command line we do not understand.
 constexpr int kUsageExit = 2;
+// The network probe asks a large public site's home page unless --probe names another address.
+constexpr const char* kDefaultProbeUrl = "https://www.baidu.com/";
 
 // The services the app reaches through the runtime. They are made once and
 // never destroyed: the app's singletons are torn down after main returns and
 // still reach them then. Only the window's widget goes before the Qt application.
 struct Services {
-  explicit Services(const platform::qt::WindowOptions& windowOptions) : window(application, windowOptions) {}
+  explicit Services(const platform::qt::WindowOptions& windowOptions)
+      : window(application, windowOptions), textEditors(window) {}
   runtime::Scheduler scheduler;
   runtime::NativeApplication application;
   platform::qt::QtFontRegistry fonts;
   platform::qt::QtImageCodec images;
   platform::qt::QtRasterizer rasterizer;
   platform::qt::QtWindow window;
+  platform::qt::QtNativeTextEditorFactory textEditors;  // line and text edits laid over the window
 };
+
+// The phone's device services as this desktop gives them; kept, like the services, for the whole process.
+struct DeviceServices {
+  DeviceServices(Services& s, const runtime::Settings& settings)
+      : webViews(s.window),
+        answers(settings.dialogAnswers),
+        dialogs(s.window, answers),
+        imagePicker(s.window, answers, s.images),
+        canOpenUrl(settings.installedApps),
+        share(s.scheduler),
+        location(settings.position),
+        push(settings.dataDir) {}
+  platform::qt::QtWebViewFactory webViews;
+  platform::qt::DialogAnswers answers;  // for scripted and headless runs
+  platform::qt::QtDialogs dialogs;
+  platform::qt::QtImagePicker imagePicker;
+  platform::qt::QtUrlOpener urlOpener;
+  platform::qt::DesktopAppQuery canOpenUrl;
+  platform::qt::DesktopSocialShare share;
+  platform::qt::QtLocationService location;
+  platform::qt::DesktopPushService push;
+  platform::qt::QtCamera camera;
+};
+
+// A list setting from the environment (";"-separated), for scripted runs.
+std::vector<std::string> environmentList(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? platform::qt::DialogAnswers::split(text) : std::vector<std::string>{};
+}
 
 // A packaged file as bytes; a missing one is empty and says so.
 runtime::Bytes readPackaged(const std::string& path) {
@@ -64,6 +112,7 @@ std::string ensureDir(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::qt::QtWebViewFactory::prepareProcess();  // before the Qt application exists
   const CommandLine::Parsed parsed = CommandLine::parse(std::vector<std::string>(argv, argv + argc));
   if (!parsed.ok()) {
     std::fprintf(stderr, "sorvani: %s\n%s\n", parsed.error.c_str(), CommandLine::usage());
@@ -100,6 +149,8 @@ int main(int argc, char** argv) {
                                    : QString::fromStdString(settings.dataDir));
   if (settings.assetsDir.empty())
     settings.assetsDir = (QCoreApplication::applicationDirPath() + QStringLiteral("/assets")).toStdString();
+  settings.dialogAnswers = environmentList("SORVANI_DIALOG_ANSWERS");
+  settings.installedApps = environmentList("SORVANI_INSTALLED_APPS");
 
   platform::qt::WindowOptions windowOptions;
   windowOptions.width = options.width;
@@ -118,6 +169,23 @@ int main(int argc, char** argv) {
   r.fonts = &services.fonts;
   r.images = &services.images;
   r.host = &window;
+  auto& device = *new DeviceServices(services, settings);
+  r.webViews = &device.webViews;
+  r.dialogs = &device.dialogs;
+  r.imagePicker = &device.imagePicker;
+  r.urlOpener = &device.urlOpener;
+  r.canOpenUrl = &device.canOpenUrl;
+  r.share = &device.share;
+  r.location = &device.location;
+  r.push = &device.push;
+  r.camera = &device.camera;
+  r.textEditors = &services.textEditors;
+  // The saved data store and the first-start mark; kept, like the services, for the whole process.
+  r.localStore = new runtime::SqliteLocalStore(settings.dataDir);
+  // The club server and the network probe; kept, like the services, for the whole process.
+  if (settings.probe.empty()) settings.probe = kDefaultProbeUrl;
+  r.http = new platform::qt::QtHttpClient(services.scheduler);
+  r.probe = new runtime::HttpNetworkProbe(*r.http, services.scheduler, settings.probe);
   r.settings = settings;
 #ifdef NDEBUG
   r.device.isDebugger = options.debug;
@@ -154,6 +222,7 @@ int main(int argc, char** argv) {
   timeSource.start();
   const int code = qtApp.exec();
   runner.reset();
+  device.webViews.shutDown();  // the pages and their session go while the engine still runs
   window.shutDown();
   return code;
 }

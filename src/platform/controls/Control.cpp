@@ -8,6 +8,8 @@
 namespace platform::controls {
 
 Control::Control() {
+  // A new control has never been drawn: it draws with the first validation after it arrives on a stage.
+  invalid_.insert(INVALIDATION_FLAG_ALL);
   addEventListener(display::Event::ADDED_TO_STAGE, this, &Control::onAddedToStage);
   addEventListener(display::Event::REMOVED_FROM_STAGE, this, &Control::onRemovedFromStage);
 }
@@ -150,12 +152,15 @@ display::Rect Control::getBounds(const display::DisplayObject* targetSpace) cons
 display::DisplayObject* Control::hitTest(display::Point local) {
   if (!visible() || !touchable()) return nullptr;
   if (auto* hit = Sprite::hitTest(local)) return hit;
-  // The touch area: the control's own rectangle, grown to the minimum touch size.
+  if (minTouchWidth_ > 0 || minTouchHeight_ > 0) return touchAreaContains(local) ? this : nullptr;
+  return nullptr;
+}
+
+bool Control::touchAreaContains(display::Point local) const {
   const double w = std::max(actualWidth_, minTouchWidth_);
   const double h = std::max(actualHeight_, minTouchHeight_);
   const display::Rect area{(actualWidth_ - w) / 2, (actualHeight_ - h) / 2, w, h};
-  if (minTouchWidth_ > 0 || minTouchHeight_ > 0) return area.contains(local) ? this : nullptr;
-  return nullptr;
+  return area.contains(local);
 }
 
 void Control::dispose() {

@@ -107,6 +107,9 @@ class Control : public display::Sprite {
   // Sets the actual size (clamped to min and max), invalidates "size" and sends
   // "resize" when it changed. Returns whether it changed.
   bool setSizeInternal(double w, double h, bool canInvalidate = true);
+  // Whether a local point lies in the touch area: the control's rectangle,
+  // grown around its centre to the minimum touch size.
+  bool touchAreaContains(display::Point local) const;
   // Explicit values win over measured ones: a helper for draw().
   double valueOrMeasured(double explicitValue, double measured) const {
     return std::isnan(explicitValue) ? measured : explicitValue;

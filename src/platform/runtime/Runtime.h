@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/DeviceInfo.h"
 
@@ -12,6 +13,19 @@ class NativeApplication;
 class FontRegistry;
 class ImageCodec;
 class DisplayHost;
+class HttpClient;
+class NetworkProbe;
+class WebViewFactory;
+class Dialogs;
+class ImagePicker;
+class UrlOpener;
+class AppQuery;
+class SocialShare;
+class LocationService;
+class PushService;
+class Camera;
+class LocalStore;
+class NativeTextEditorFactory;
 
 // Settings given on the command line (defaults in the build).
 struct Settings {
@@ -25,6 +39,11 @@ struct Settings {
     double longitude = 0;
   };
   std::optional<Position> position;  // a fixed device position, when given
+  // URL schemes of apps taken as installed (a desktop has no app registry): none by default.
+  std::vector<std::string> installedApps;
+  // Answers for the dialogs of a scripted or headless run, taken in turn: a button
+  // index, a day "YYYY-MM-DD", a picture file's path, or "cancel".
+  std::vector<std::string> dialogAnswers;
 };
 
 // The services of the runtime the app is running on. The Qt backend fills it in
@@ -36,6 +55,19 @@ struct Runtime {
   FontRegistry* fonts = nullptr;
   ImageCodec* images = nullptr;
   DisplayHost* host = nullptr;
+  HttpClient* http = nullptr;
+  NetworkProbe* probe = nullptr;  // asks settings.probe
+  WebViewFactory* webViews = nullptr;   // native web pages over the window
+  Dialogs* dialogs = nullptr;           // date picker and alert with buttons
+  ImagePicker* imagePicker = nullptr;   // the device's picture chooser
+  UrlOpener* urlOpener = nullptr;       // outside browser, dialler, other apps
+  AppQuery* canOpenUrl = nullptr;       // whether an installed app takes an address
+  SocialShare* share = nullptr;         // sharing to social platforms
+  LocationService* location = nullptr;  // the device's position
+  PushService* push = nullptr;          // push notifications and the device id
+  Camera* camera = nullptr;             // the device's cameras
+  LocalStore* localStore = nullptr;  // the device's persistent object store
+  NativeTextEditorFactory* textEditors = nullptr;  // the native editors of text inputs
   DeviceInfo device;
   Settings settings;
 

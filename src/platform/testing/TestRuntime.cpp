@@ -11,6 +11,19 @@ TestRuntime::TestRuntime(runtime::DeviceInfo device)
   r.application = &application;
   r.images = &images;
   r.host = &host;
+  r.http = &http;
+  r.probe = &probe;
+  r.localStore = &localStore;
+  r.textEditors = &textEditors;
+  r.webViews = &webViews;
+  r.dialogs = &dialogs;
+  r.imagePicker = &imagePicker;
+  r.urlOpener = &urlOpener;
+  r.canOpenUrl = &canOpenUrl;
+  r.share = &share;
+  r.location = &location;
+  r.push = &push;
+  r.camera = &camera;
   r.device = std::move(device);
   previous_ = runtime::Runtime::install(std::move(r));
 }

@@ -3,8 +3,21 @@
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/testing/FakeHttpClient.h"
 #include "platform/testing/FakeImageCodec.h"
+#include "platform/testing/FakeNetworkProbe.h"
+#include "platform/testing/MemoryLocalStore.h"
+#include "platform/testing/FakeNativeTextEditorFactory.h"
 #include "platform/testing/RecordingDisplayHost.h"
+#include "platform/testing/FakeAppQuery.h"
+#include "platform/testing/FakeCamera.h"
+#include "platform/testing/FakeDialogs.h"
+#include "platform/testing/FakeImagePicker.h"
+#include "platform/testing/FakeLocationService.h"
+#include "platform/testing/FakePushService.h"
+#include "platform/testing/FakeSocialShare.h"
+#include "platform/testing/FakeWebViewFactory.h"
+#include "platform/testing/RecordingUrlOpener.h"
 
 namespace platform::testing {
 
@@ -28,6 +41,21 @@ class TestRuntime {
   runtime::NativeApplication application;
   FakeImageCodec images;
   RecordingDisplayHost host;
+  FakeHttpClient http{scheduler};
+  FakeNetworkProbe probe{scheduler};
+  MemoryLocalStore localStore;
+  FakeNativeTextEditorFactory textEditors;
+
+  // The device services.
+  FakeWebViewFactory webViews{scheduler};
+  FakeDialogs dialogs{scheduler};
+  FakeImagePicker imagePicker{scheduler};
+  RecordingUrlOpener urlOpener;
+  FakeAppQuery canOpenUrl;
+  FakeSocialShare share;
+  FakeLocationService location{scheduler};
+  FakePushService push;
+  FakeCamera camera{scheduler};
 
  private:
   runtime::Runtime previous_;

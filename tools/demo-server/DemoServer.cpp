@@ -1,0 +1,341 @@
+#include "DemoServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace demo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::system_clock;
+
+constexpr int kDefaultPageSize = 20;
+constexpr int kMaxPageSize = 100;
+constexpr std::string_view kDefaultHtml =
+    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>502 Bad Gateway</title></head>"
+    "<body><h1>502 Bad Gateway</h1><p>服务器维护中，请稍后再试。</p></body></html>\n";
+
+long long epochMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// A uid as the app sends it: a number or its decimal text.
+std::string uidText(const Json& v) {
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
+  if (v.is_string()) return v.get<std::string>();
+  return {};
+}
+
+std::string text(const Json& body, const char* key) {
+  const auto it = body.find(key);
+  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<int> intOf(const Json& body, const char* key) {
+  const auto it = body.find(key);
+  if (it == body.end()) return std::nullopt;
+  if (it->is_number()) return int(it->get<double>());
+  if (it->is_string()) {
+    try {
+      return std::stoi(it->get<std::string>());
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string newPassKey() {
+  static std::mutex m;
+  static std::mt19937_64 random{std::random_device{}()};
+  std::lock_guard lock(m);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (int i = 0; i < 32; ++i) key += kHex[random() % 16];
+  return key;
+}
+
+std::string mimeOf(const std::string& path) {
+  const auto dot = path.rfind('.');
+  const std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+  if (ext == "png") return "image/png";
+  if (ext == "jpg" || ext == "jpeg") return "image/jpeg";
+  if (ext == "gif") return "image/gif";
+  return "application/octet-stream";
+}
+
+Json errorReply(const Json& error) { return Json{{"error", error}}; }
+
+// Cuts the reply's `array` to the page the request asks for, when it asks for one.
+void page(Json& reply, const Json& body) {
+  const auto pageNumber = intOf(body, "page");
+  if (!pageNumber || !reply.contains("array") || !reply["array"].is_array()) return;
+  const int size = std::clamp(intOf(body, "num").value_or(kDefaultPageSize), 1, kMaxPageSize);
+  const Json& all = reply["array"];
+  Json cut = Json::array();
+  const long long first = (long long)(std::max(*pageNumber, 1) - 1) * size;
+  for (long long i = first; i < (long long)all.size() && i < first + size; ++i) cut.push_back(all[size_t(i)]);
+  reply["count"] = all.size();
+  reply["array"] = std::move(cut);
+}
+
+}  // namespace
+
+DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixtures), log_(log) {
+  http_.Post("/api/app/index.php", [this](const httplib::Request& q, httplib::Response& r) { api(q, r); });
+  http_.Post(R"(/kavlo/(.+))", [this](const httplib::Request& q, httplib::Response& r) { verification(q, r); });
+  http_.Post("/__control", [this](const httplib::Request& q, httplib::Response& r) { control(q, r); });
+  // Lets tests check how the client follows redirects; it sends nowhere but to what the test names.
+  http_.Get("/__redirect", [](const httplib::Request& q, httplib::Response& r) {
+    if (q.has_param("to")) r.set_redirect(q.get_param_value("to"), 302);
+    else r.status = 400;
+  });
+  // HEAD requests are routed to the GET handlers, without the body.
+  http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
+  http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.body.empty()) res.set_content("not found\n", "text/plain; charset=utf-8");
+  });
+}
+
+void DemoServer::interruptDelays() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+}
+
+void DemoServer::api(const httplib::Request& req, httplib::Response& res) {
+  const long long in = epochMs();
+  log_.write(req.method, req.path, req.body);
+  const Json body = Json::parse(req.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    sendJson(res, errorReply({{"Msg", "请求格式错误"}}));
+    return;
+  }
+  const std::string mod = text(body, "mod");
+  const std::string act = text(body, "act");
+  const std::string action = mod + "/" + act;
+  const std::optional<Fault> fault = takeFault(action);
+  if (fault && fault->delayMs > 0 && !delay(fault->delayMs)) {
+    drop(res);
+    return;
+  }
+  if (fault && fault->drop) {
+    drop(res);
+    return;
+  }
+  if (fault && fault->html) {
+    res.set_content(*fault->html, "text/html; charset=utf-8");
+    return;
+  }
+  Json reply = fault && fault->error ? errorReply(*fault->error) : answer(mod, act, body);
+  if (fault && fault->daysign) reply["daysign"] = *fault->daysign;
+  const long long out = epochMs();
+  reply["in"] = in;
+  reply["out"] = out;
+  reply["excl"] = out - in;
+  sendJson(res, reply);
+}
+
+DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& act, const Json& body) {
+  if (mod.empty() || act.empty()) return errorReply({{"Msg", "缺少请求参数 mod 或 act"}});
+  const Json session = fixtures_.file("session.json").value_or(Json::object());
+  const std::string action = mod + "/" + act;
+  if (mod == "login" && (act == "logging" || act == "checking" || act == "logout")) return sessionReply(act, body);
+  const Json memberActions = session.value("memberActions", Json::array());
+  const bool needsMember = std::find(memberActions.begin(), memberActions.end(), Json(action)) != memberActions.end();
+  if (needsMember && !isMember(body))
+    return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
+  std::optional<Json> reply = fixtures_.action(mod, act);
+  if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
+  page(*reply, body);
+  return *reply;
+}
+
+DemoServer::Json DemoServer::sessionReply(const std::string& act, const Json& body) {
+  const Json fixture = fixtures_.action("login", act).value_or(Json::object());
+  const Json refused = fixture.value("refused", errorReply({{"Msg", "登录失败"}}));
+  Json ok = fixture.value("ok", Json::object());
+  const Json session = fixtures_.file("session.json").value_or(Json::object());
+  const Json members = session.value("members", Json::array());
+
+  auto memberOf = [&](const std::string& uid) -> const Json* {
+    for (const Json& m : members)
+      if (uidText(m.value("uid", Json())) == uid) return &m;
+    return nullptr;
+  };
+  auto welcome = [&](const Json& member, const std::string& passKey) {
+    const Json profile = member.value("profile", Json::object());
+    for (const auto& [key, value] : profile.items()) ok[key] = value;
+    ok["uid"] = member.value("uid", Json());
+    ok["passkey"] = passKey;
+    return ok;
+  };
+
+  if (act == "logging") {
+    const std::string username = text(body, "username");
+    const std::string password = text(body, "password");
+    for (const Json& m : members) {
+      if (m.value("username", "") != username || m.value("password", "") != password || username.empty()) continue;
+      const std::string uid = uidText(m.value("uid", Json()));
+      const std::string key = newPassKey();
+      {
+        std::lock_guard lock(mutex_);
+        sessions_[uid] = key;
+      }
+      return welcome(m, key);
+    }
+    return refused;
+  }
+  if (act == "checking") {
+    const std::string uid = uidText(body.value("uid", Json()));
+    const Json* member = memberOf(uid);
+    if (!member || !isMember(body)) return refused;
+    return welcome(*member, text(body, "passkey"));
+  }
+  // logout: the pass key ends with the session.
+  if (!isMember(body)) return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
+  {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(uidText(body.value("uid", Json())));
+  }
+  return ok;
+}
+
+bool DemoServer::isMember(const Json& body) {
+  const std::string uid = uidText(body.value("uid", Json()));
+  const std::string key = text(body, "passkey");
+  if (uid.empty() || key.empty()) return false;
+  std::lock_guard lock(mutex_);
+  const auto it = sessions_.find(uid);
+  return it != sessions_.end() && it->second == key;
+}
+
+std::optional<DemoServer::Fault> DemoServer::takeFault(const std::string& action) {
+  std::lock_guard lock(mutex_);
+  auto it = faults_.find(action);
+  if (it == faults_.end()) it = faults_.find("*");
+  if (it == faults_.end()) return std::nullopt;
+  Fault f = it->second;
+  if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
+  return f;
+}
+
+bool DemoServer::delay(double ms) {
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, std::chrono::duration<double, std::milli>(ms), [this] { return stopping_; });
+  return !stopping_;
+}
+
+void DemoServer::verification(const httplib::Request& req, httplib::Response& res) {
+  log_.write(req.method, req.path, req.body);
+  if (!servePicture("kavlo/" + req.matches[1].str(), res)) res.status = 404;
+}
+
+void DemoServer::get(const httplib::Request& req, httplib::Response& res) {
+  log_.write(req.method, req.path, "");
+  const std::string path = req.matches[1].str();
+  if (path.empty()) {
+    bool down;
+    {
+      std::lock_guard lock(mutex_);
+      down = probeDown_;
+    }
+    res.status = down ? 503 : 200;
+    res.set_content(down ? "维护中\n" : "索瓦尼车友会 演示服务器\n", "text/plain; charset=utf-8");
+    return;
+  }
+  if (!servePicture(path, res)) res.status = 404;
+}
+
+bool DemoServer::servePicture(std::string_view relative, httplib::Response& res) {
+  const auto file = fixtures_.picture(relative);
+  if (!file) return false;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  res.set_content(bytes, mimeOf(file->string()));
+  return true;
+}
+
+void DemoServer::control(const httplib::Request& req, httplib::Response& res) {
+  // Loopback only: the server listens nowhere else, and says so once more here.
+  if (req.remote_addr != "127.0.0.1") {
+    res.status = 403;
+    return;
+  }
+  const Json request = Json::parse(req.body, nullptr, false);
+  std::optional<std::string> problem;
+  try {
+    problem = request.is_object() ? applyControl(request) : std::optional<std::string>("the body is no JSON object");
+  } catch (const nlohmann::json::exception& e) {
+    problem = e.what();  // a value of the wrong type
+  }
+  if (problem) {
+    res.status = 400;
+    sendJson(res, Json{{"ok", false}, {"why", *problem}});
+    return;
+  }
+  sendJson(res, Json{{"ok", true}});
+}
+
+// {"reset": true} clears every fault and session; {"probe": "down"|"up"} answers HEAD /
+// with 503 or 200; {"action": "news/index" or "*", "delayMs": N, "html": true or a page,
+// "error": {"Msg", "msg", "debug"}, "daysign": text, "drop": true, "times": N} sets the
+// fault of that action, replacing its earlier one.
+std::optional<std::string> DemoServer::applyControl(const Json& request) {
+  std::lock_guard lock(mutex_);
+  if (request.value("reset", false)) {
+    faults_.clear();
+    sessions_.clear();
+    probeDown_ = false;
+  }
+  if (request.contains("probe")) {
+    const std::string probe = request["probe"].is_string() ? request["probe"].get<std::string>() : "";
+    if (probe != "down" && probe != "up") return "probe is \"down\" or \"up\"";
+    probeDown_ = probe == "down";
+  }
+  if (!request.contains("action")) return std::nullopt;
+  if (!request["action"].is_string() || request["action"].get<std::string>().empty()) return "action is a text";
+  Fault f;
+  f.delayMs = request.value("delayMs", 0.0);
+  if (!std::isfinite(f.delayMs) || f.delayMs < 0 || f.delayMs > 600000) return "delayMs is 0 to 600000";
+  if (request.contains("html")) {
+    const Json& html = request["html"];
+    if (html.is_string())
+      f.html = html.get<std::string>();
+    else if (html == true)
+      f.html = std::string(kDefaultHtml);
+  }
+  if (request.contains("error")) {
+    if (!request["error"].is_object()) return "error is an object";
+    f.error = request["error"];
+  }
+  if (request.contains("daysign")) {
+    if (!request["daysign"].is_string()) return "daysign is a text";
+    f.daysign = request["daysign"].get<std::string>();
+  }
+  f.drop = request.value("drop", false);
+  f.times = std::max(0, request.value("times", 0));
+  faults_[request["action"].get<std::string>()] = std::move(f);
+  return std::nullopt;
+}
+
+void DemoServer::sendJson(httplib::Response& res, const Json& reply) {
+  // Escaped as the club server's PHP wrote its replies: non-ASCII as \u sequences.
+  res.set_content(reply.dump(-1, ' ', true, Json::error_handler_t::replace), "application/json; charset=utf-8");
+}
+
+void DemoServer::drop(httplib::Response& res) {
+  // The headers promise a body that never comes: the connection closes part-way.
+  res.set_content_provider(
+      1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+}  // namespace demo
