@@ -4,6 +4,7 @@
 
 #include "app/core/ConfigType.h"
 #include "app/core/StageManager.h"
+#include "app/device/NativeServiceManager.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
@@ -21,8 +22,7 @@ void KavloAppMainAndroid::onLoadComplete() {
   stageManager.init(ConfigType::MODEL_APP, resources_.startPicture, std::move(options));
   resources_.startPicture.clear();
   stageManager.useNativeServices = true;
-  // The native-service bridges (picker, location, sharing, push, ...) start
-  // here once they join the tree.
+  NativeServiceManager::getInstance().start();
 }
 
 }  // namespace app

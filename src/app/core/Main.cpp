@@ -1,6 +1,7 @@
 #include "app/core/Main.h"
 
 #include "app/core/Data.h"
+#include "app/core/UIManager.h"
 #include "platform/display/Texture.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void Main::onAddedToStage(display::Event& event) {
   uiLayer_ = addChild(std::make_shared<display::Sprite>());
   uiLayer_->setName("uiLayer");
   // The UI manager takes Main here once it joins the tree.
+  UIManager::getInstance().init(*this);
 }
 
 const std::shared_ptr<display::Sprite>& Main::topLayer() {

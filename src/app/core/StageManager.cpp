@@ -10,6 +10,8 @@
 #include "app/core/MainConfig.h"
 #include "app/mvc/MvcsBundle.h"
 #include "app/mvc/ViewMapExtension.h"
+#include "app/themes/MyAssetManager.h"
+#include "app/themes/ResoucesManager.h"
 #include "app/utils/Log.h"
 #include "platform/display/FrameStatsOverlay.h"
 #include "platform/display/Image.h"
@@ -85,6 +87,9 @@ void StageManager::init(std::string_view modelType, const runtime::Bytes& startP
   // The remote-picture loader joins here with the asset work, its verbose flag
   // following the log's.
   Log::verbose = device.isDebugger;
+  auto pictureLoader = std::make_shared<MyAssetManager>();
+  pictureLoader->verbose = device.isDebugger;
+  ResoucesManager::getInstance().setAssets(std::move(pictureLoader));
 
   // The native stage is the window's surface: always aligned top-left and
   // never scaled. The display that draws over it is made with it, so the

@@ -11,6 +11,9 @@ namespace app {
 class IServiceCommand : public platform::mvc::ICommand {
  public:
   virtual void result(bool isSuccessful, const platform::runtime::Value& data) = 0;
+  // Whether the server client adds the session (uid and passkey) to the request; only
+  // the session check, which brings its own pair, answers false.
+  virtual bool sendsSession() const { return true; }
 };
 
 }  // namespace app

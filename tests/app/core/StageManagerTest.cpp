@@ -283,7 +283,8 @@ TEST_F(StageManagerTest, DocumentClassStartsOnceAsTheApp) {
   EXPECT_TRUE(Data::getInstance().appData.isApp());
   EXPECT_TRUE(Data::getInstance().configData.showStats());
   EXPECT_EQ(rt->host.attachCount(), 1);
-  EXPECT_TRUE(lines.empty()) << lines.front();
+  // The native-service bridges start with it; only the push bridge reports (its service's start).
+  EXPECT_EQ(lines, (std::vector<std::string>{"[NotificationManager] started"}));
 }
 
 TEST_F(StageManagerTest, DocumentClassWithoutFontHandsNone) {

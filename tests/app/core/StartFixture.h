@@ -8,6 +8,7 @@
 
 #include "app/core/Data.h"
 #include "app/core/StageManager.h"
+#include "app/device/NativeServiceManager.h"
 #include "app/utils/Log.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/testing/TestRuntime.h"
@@ -22,6 +23,7 @@ class StartFixture : public ::testing::Test {
     previousSink_ = platform::runtime::setDiagnosticSink([this](std::string_view l) { lines.emplace_back(l); });
   }
   void TearDown() override {
+    NativeServiceManager::resetForTests();  // the bridges a document-class start made
     StageManager::resetForTests();
     Data::resetForTests();
     rt.reset();
@@ -43,6 +45,8 @@ class StartFixture : public ::testing::Test {
 
   platform::testing::TestRuntime& run(platform::runtime::DeviceInfo device = phone()) {
     rt.emplace(std::move(device));
+    // The packaged data of the build tree, wherever the test runs from.
+    rt->runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
     return *rt;
   }
 

@@ -1,0 +1,162 @@
+// The server client's cost over the network client it uses: one request-reply round
+// trip through Service against a bare round trip through the same Qt HTTP client to
+// the same demo server in the same run, and parsing and handling a 20-record reply.
+//
+//   ./build/bench/service_bench
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/Data.h"
+#include "app/expand/InitLoading.h"
+#include "app/mvc/IServiceCommand.h"
+#include "app/net/MonitorManager.h"
+#include "app/net/RequestManager.h"
+#include "app/net/ResponseErrorManager.h"
+#include "app/net/ResponseManager.h"
+#include "app/net/Service.h"
+#include "app/net/ServiceList.h"
+#include "app/themes/AssetsManager.h"
+#include "app/utils/Log.h"
+#include "platform/display/Display.h"
+#include "platform/qt/GuiApplication.h"
+#include "platform/qt/QtHttpClient.h"
+#include "platform/qt/QtTimeSource.h"
+#include "platform/testing/DemoServerProcess.h"
+#include "platform/testing/TestRuntime.h"
+
+namespace {
+
+using platform::runtime::Value;
+
+std::string demoServerBinary() {
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+  return (exe.parent_path().parent_path() / "tools" / "demo-server" / "demo-server").string();
+}
+
+void turnUntil(const std::function<bool()>& done) {
+  QEventLoop loop;
+  while (!done()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+class CountingCommand : public app::IServiceCommand {
+ public:
+  void execute() override {}
+  void result(bool isSuccessful, const Value& data) override {
+    ++results;
+    records += isSuccessful ? data.get("array").length() : 0;
+  }
+  int results = 0;
+  std::size_t records = 0;
+};
+
+// One run of the client as the app has it, diagnostics off, on the given HTTP client.
+struct ClientRun {
+  platform::testing::TestRuntime rt;
+  std::shared_ptr<platform::display::Display> display =
+      std::make_shared<platform::display::Display>(rt.scheduler, platform::display::Rect{0, 0, 640, 960}, 640, 960);
+
+  explicit ClientRun(std::string server) {
+    rt.runtime().settings.server = std::move(server);
+    app::Log::verbose = false;
+    app::Data::getInstance().initGameData();
+  }
+  ~ClientRun() {
+    app::Service::resetForTests();
+    app::RequestManager::resetForTests();
+    app::ResponseManager::resetForTests();
+    app::ResponseErrorManager::resetForTests();
+    app::MonitorManager::resetForTests();
+    app::InitLoading::resetForTests();
+    app::AssetsManager::resetForTests();
+    app::Data::resetForTests();
+  }
+};
+
+platform::testing::DemoServerProcess& server() {
+  static platform::testing::DemoServerProcess s({demoServerBinary(), {}, {}, 600});
+  return s;
+}
+
+void BM_BareRoundTrip(benchmark::State& state) {
+  if (!server().started()) return state.SkipWithError(server().error().c_str());
+  ClientRun run(server().baseUrl());
+  platform::qt::QtTimeSource time(run.rt.scheduler);
+  platform::qt::QtHttpClient http(run.rt.scheduler);
+  time.start();
+  for (auto _ : state) {
+    platform::runtime::HttpRequest request;
+    request.url = app::ServiceList::apiUrl();
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = R"({"page":1,"num":20,"mod":"news","act":"index","passkey":""})";
+    bool done = false;
+    http.send(std::move(request), {[&](const platform::runtime::HttpReply& r) {
+                                     benchmark::DoNotOptimize(r.text.size());
+                                     done = true;
+                                   },
+                                   [&](const platform::runtime::HttpError&) { done = true; }});
+    turnUntil([&] { return done; });
+  }
+}
+BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_ServiceRoundTrip(benchmark::State& state) {
+  if (!server().started()) return state.SkipWithError(server().error().c_str());
+  ClientRun run(server().baseUrl());
+  platform::qt::QtTimeSource time(run.rt.scheduler);
+  platform::qt::QtHttpClient http(run.rt.scheduler);
+  run.rt.runtime().http = &http;
+  time.start();
+  auto command = std::make_shared<CountingCommand>();
+  for (auto _ : state) {
+    const int before = command->results;
+    app::Service::send("news/index", command, Value::object({{"page", 1}, {"num", 20}}));
+    turnUntil([&] { return command->results > before; });
+  }
+  if (command->records == 0) state.SkipWithError("the replies held no records");
+}
+BENCHMARK(BM_ServiceRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A reply of 20 news records as the server sends them, with escaped Chinese texts.
+std::string twentyRecords() {
+  nlohmann::json array = nlohmann::json::array();
+  for (int i = 1; i <= 20; ++i)
+    array.push_back({{"id", i},
+                     {"title", "索瓦尼车主俱乐部第" + std::to_string(i) + "期活动报名开始"},
+                     {"summary", "本周末在城市公园举办自驾活动，欢迎车友携家人参加。"},
+                     {"img", "data/news/" + std::to_string(i) + ".jpg"},
+                     {"dateline", 1700000000 + i},
+                     {"views", 100 * i}});
+  return nlohmann::json{{"array", array}, {"count", 20}, {"in", 1}, {"out", 2}, {"excl", 1}}.dump(-1, ' ', true);
+}
+
+void BM_HandleTwentyRecordReply(benchmark::State& state) {
+  ClientRun run("http://club.test/");
+  auto command = std::make_shared<CountingCommand>();
+  const std::string reply = twentyRecords();
+  for (auto _ : state) {
+    run.rt.http.scriptReply("", reply);
+    app::Service::send("news/index", command, Value::object({{"page", 1}, {"num", 20}}));
+    run.rt.advance(10);  // the reply, and the filing of its record
+  }
+  if (command->records != 20u * state.iterations()) state.SkipWithError("records lost");
+  state.SetBytesProcessed(static_cast<int64_t>(reply.size()) * state.iterations());
+}
+BENCHMARK(BM_HandleTwentyRecordReply)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::qt::ensureGuiApplication(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

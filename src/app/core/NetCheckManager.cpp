@@ -1,0 +1,111 @@
+#include "app/core/NetCheckManager.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "app/core/AppConfig.h"
+#include "app/core/Data.h"
+#include "app/core/StageManager.h"
+#include "app/core/UIManager.h"
+#include "app/model/GameData.h"
+#include "app/mvc/BaseMediator.h"
+#include "app/expand/InitLoading.h"
+#include "app/utils/BindUtils.h"
+#include "app/utils/LocalStoreManager.h"
+#include "app/utils/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace app {
+namespace {
+
+NetCheckManager* instance = nullptr;
+
+std::unique_ptr<NetCheckManager>& holder() {
+  static std::unique_ptr<NetCheckManager> h;
+  return h;
+}
+
+}  // namespace
+
+NetCheckManager& NetCheckManager::getInstance() {
+  if (!instance) holder() = std::make_unique<NetCheckManager>();
+  return *instance;
+}
+
+NetCheckManager* NetCheckManager::existing() { return instance; }
+
+void NetCheckManager::resetForTests() {
+  holder().reset();
+  hooks = {};
+}
+
+NetCheckManager::NetCheckManager() {
+  if (instance) throw std::logic_error(std::string(kSingletonError));
+  instance = this;
+  probe_ = platform::runtime::Runtime::current().probe;
+  if (!probe_) {
+    Log::print("NetCheckManager", "no network probe; the start waits for none");
+    return;
+  }
+  startListener_ = probe_->addStatusListener(
+      [this](bool available, std::string_view code) { onStartReport(available, code); });
+  probe_->start();
+}
+
+NetCheckManager::~NetCheckManager() {
+  if (probe_ && platform::runtime::Runtime::current().probe == probe_) {
+    if (startListener_) probe_->removeStatusListener(startListener_);
+    if (reCheckListener_) probe_->removeStatusListener(reCheckListener_);
+  }
+  if (instance == this) instance = nullptr;
+}
+
+void NetCheckManager::onStartReport(bool available, std::string_view code) {
+  probe_->removeStatusListener(startListener_);
+  startListener_ = 0;
+  started_ = true;
+  Data& data = Data::getInstance();
+  if (!available) {
+    BaseMediator::can_request = false;
+    const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+    data.gameData = GameData::getInstanceByObject(saved);
+  } else {
+    BaseMediator::can_request = true;
+    if (!data.gameData) data.initGameData();
+  }
+
+  // Setters bound to the store made at start would hear nothing from its replacement.
+  BindUtils::allUnbind();
+  Log::print("NetCheckManager", std::string(code));
+  if (data.appData.isApp() && !data.appData.isWindows() && hooks.startLocation) hooks.startLocation();
+  UIManager::getInstance().start();
+  InitLoading::hide(true);
+  StageManager::getInstance().removeStartBgHandler();
+}
+
+void NetCheckManager::checkNet(Value timeOutFunVector) {
+  _timeOutFunVector = std::move(timeOutFunVector);
+  if (!probe_) return;
+  if (!reCheckListener_)
+    reCheckListener_ = probe_->addStatusListener([this](bool available, std::string_view) { onReCheckReport(available); });
+  probe_->start();
+}
+
+void NetCheckManager::onReCheckReport(bool available) {
+  probe_->removeStatusListener(reCheckListener_);
+  reCheckListener_ = 0;
+  // Taken now: a function of the list may lead to another check, with a list of its own.
+  const Value functions = std::exchange(_timeOutFunVector, Value::null());
+  if (available) {
+    BaseMediator::can_request = true;
+    return;
+  }
+  BaseMediator::can_request = false;
+  if (const auto& store = Data::getInstance().gameData)
+    LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, store->toValue());
+  if (functions.isArray())
+    for (const Value& fun : functions.items()) fun({});
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Event.h"
+#include "platform/runtime/NativeObject.h"
+
+namespace app {
+
+class LocGpsBaiDu;
+
+// Asks the location extension for one fix at start; its first fix fills an empty
+// position of the data store, later ones and fixes before the store exists are dropped.
+// Reached through getInstance(); making a second one throws "Error:Singleton Class".
+class BaiduGpsManager : public platform::runtime::NativeObject {
+ public:
+  static BaiduGpsManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  BaiduGpsManager();
+  ~BaiduGpsManager() override;
+  BaiduGpsManager(const BaiduGpsManager&) = delete;
+  BaiduGpsManager& operator=(const BaiduGpsManager&) = delete;
+
+  LocGpsBaiDu& extension() const { return *gps_; }
+
+  std::string className() const override { return "BaiduGpsManager"; }
+
+ private:
+  void onGpsLoc(platform::display::Event& event);
+
+  std::shared_ptr<LocGpsBaiDu> gps_;
+};
+
+}  // namespace app

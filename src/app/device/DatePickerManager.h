@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/CalendarDate.h"
+#include "platform/runtime/NativeObject.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// The bridge to the device's dialogs: the date picker ("DATE_PICKER") and the quit
+// question ("QUIT_ALERT") on the "APP_MAIN" channel. The date dialog is one for
+// the run: it remembers its date, and every closing reports that date to the
+// callback of the latest request. Dates travel as "YYYY-MM-DD" texts; a request's
+// `date` may also be written without leading zeros ("2014-3-7").
+// Reached through getInstance(); making a second one throws "Singleton class".
+class DatePickerManager : public platform::runtime::NativeObject {
+ public:
+  static constexpr std::string_view kQuitMessage = "确定要退出吗？";
+  static constexpr std::string_view kQuitTitle = "退出程序";
+  static constexpr std::string_view kConfirm = "确定";
+  static constexpr std::string_view kCancel = "取消";
+
+  static DatePickerManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  DatePickerManager();
+  ~DatePickerManager() override;
+  DatePickerManager(const DatePickerManager&) = delete;
+  DatePickerManager& operator=(const DatePickerManager&) = delete;
+
+  // Shows the date dialog for a request's data {func, date}.
+  void showTime(const platform::runtime::Value& data);
+
+  // The date the dialog holds; nothing until one was set or picked.
+  const std::optional<platform::runtime::CalendarDate>& dialogDate() const { return dialogDate_; }
+
+  std::string className() const override { return "DatePickerManager"; }
+
+ private:
+  void onDatePicker(platform::display::Event& event);
+  void onQuitAlert(platform::display::Event& event);
+  void onDialogClosed(std::optional<platform::runtime::CalendarDate> picked);
+
+  std::weak_ptr<platform::display::EventDispatcher> channel_;
+  std::optional<platform::runtime::CalendarDate> dialogDate_;
+  platform::runtime::Value callback_;  // the latest request's func, or nothing
+  // Answers of dialogs still open find it gone once the bridge is.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace app

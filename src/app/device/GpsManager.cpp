@@ -1,0 +1,77 @@
+#include "app/device/GpsManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/core/Data.h"
+#include "app/model/GameData.h"
+#include "app/utils/Log.h"
+#include "platform/runtime/GeoPositionEvent.h"
+#include "platform/runtime/LocationService.h"
+#include "platform/runtime/Runtime.h"
+
+namespace app {
+namespace {
+
+namespace runtime = platform::runtime;
+
+GpsManager* instance = nullptr;
+
+std::unique_ptr<GpsManager>& holder() {
+  static std::unique_ptr<GpsManager> h;
+  return h;
+}
+
+}  // namespace
+
+GpsManager& GpsManager::getInstance() {
+  if (!instance) holder() = std::make_unique<GpsManager>();
+  return *instance;
+}
+
+bool GpsManager::exists() { return instance != nullptr; }
+
+void GpsManager::resetForTests() { holder().reset(); }
+
+GpsManager::GpsManager() {
+  if (instance) throw std::logic_error("singletone class");
+  instance = this;
+  auto* service = runtime::Runtime::current().location;
+  if (!service || !service->isSupported()) {
+    Log::print(*this, "Geolocation not supported");
+    return;
+  }
+  // A refused position asks for no interval, but what comes anyway is kept.
+  if (!service->isMuted()) service->setRequestedUpdateInterval(kUpdateIntervalMs);
+  std::weak_ptr<int> alive = life_;
+  service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this, alive](platform::display::Event& e) {
+    if (alive.expired()) return;
+    const auto& fix = static_cast<runtime::GeoPositionEvent&>(e);
+    onUpdate(fix.latitude(), fix.longitude());
+  });
+  service->start();
+}
+
+// The service's listener stays with it and checks life_; the service may be gone by now.
+GpsManager::~GpsManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void GpsManager::onUpdate(double latitude, double longitude) {
+  const auto& gameData = Data::getInstance().gameData;
+  if (!gameData) return;
+  if (const auto& held = gameData->gpsInfo()) {
+    // Readers take the held object when they act, so it moves without an announcement.
+    held->latitude = latitude;
+    held->longitude = longitude;
+  } else {
+    auto position = std::make_shared<GPSVO>();
+    position->latitude = latitude;
+    position->longitude = longitude;
+    gameData->setGpsInfo(std::move(position));
+  }
+  Log::print(*this, "============经度 : " + runtime::Value::numberToString(longitude),
+             "============维度: " + runtime::Value::numberToString(latitude));
+}
+
+}  // namespace app

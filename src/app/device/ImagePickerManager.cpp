@@ -1,0 +1,83 @@
+#include "app/device/ImagePickerManager.h"
+
+#include <stdexcept>
+
+#include "app/device/NativeServiceConfig.h"
+#include "app/device/PickedPicture.h"
+#include "app/event/MvcEvent.h"
+#include "app/utils/MvcEventDispatcher.h"
+#include "platform/runtime/ImagePicker.h"
+#include "platform/runtime/Runtime.h"
+
+namespace app {
+namespace {
+
+namespace runtime = platform::runtime;
+
+ImagePickerManager* instance = nullptr;
+
+std::unique_ptr<ImagePickerManager>& holder() {
+  static std::unique_ptr<ImagePickerManager> h;
+  return h;
+}
+
+}  // namespace
+
+ImagePickerManager& ImagePickerManager::getInstance() {
+  if (!instance) holder() = std::make_unique<ImagePickerManager>();
+  return *instance;
+}
+
+bool ImagePickerManager::exists() { return instance != nullptr; }
+
+void ImagePickerManager::resetForTests() { holder().reset(); }
+
+ImagePickerManager::ImagePickerManager() {
+  if (instance) throw std::logic_error("error:singleton class");
+  instance = this;
+  auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
+  channel->addEventListener(NativeServiceConfig::IMAGE_PICKER_FROM_ALBUM, this, &ImagePickerManager::onPickRequest);
+  channel_ = channel;
+}
+
+ImagePickerManager::~ImagePickerManager() {
+  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
+  if (instance == this) instance = nullptr;
+}
+
+void ImagePickerManager::onPickRequest(platform::display::Event& event) {
+  auto* request = dynamic_cast<MvcEvent*>(&event);
+  if (!request) return;
+  const auto callback = request->data().get("callback");
+  if (!callback.isFunction()) return;
+  showImgPick(callback);
+}
+
+void ImagePickerManager::showImgPick(const runtime::Value& callback) {
+  auto* picker = runtime::Runtime::current().imagePicker;
+  if (!picker) return;
+  callback_ = callback;
+  std::weak_ptr<int> alive = life_;
+  picker->pick([this, alive](std::optional<runtime::PickedImage> picked) {
+    if (alive.expired()) return;
+    if (!picked) {
+      onImagePicked("cancel", {}, {});
+      return;
+    }
+    onImagePicked("ok", runtime::Value(std::make_shared<PickedPicture>(std::move(picked->bitmap))),
+                  runtime::Value::bytes(std::move(picked->bytes)));
+  });
+}
+
+void ImagePickerManager::onImagePicked(std::string_view status, const runtime::Value& picture,
+                                       const runtime::Value& bytes) {
+  (void)status;  // the outcome is told by what came back, not by the status
+  const auto shown = picture.as<PickedPicture>();
+  const bool havePicture = shown && !shown->bitmap.isEmpty();
+  const bool haveBytes = bytes.isBytes() && !bytes.asBytes().empty();
+  if (!callback_.isFunction() || !havePicture || !haveBytes) return;
+  const auto callback = callback_;
+  callback({picture, bytes});
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/NativeObject.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// The bridge to the device's picture chooser ("IMAGE_PICKER_FROM_ALBUM" on
+// "APP_MAIN"). The latest request's callback is called with the picture (a
+// PickedPicture) and then its encoded bytes, only when both came back.
+// Reached through getInstance(); making a second one throws "error:singleton class".
+class ImagePickerManager : public platform::runtime::NativeObject {
+ public:
+  static ImagePickerManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  ImagePickerManager();
+  ~ImagePickerManager() override;
+  ImagePickerManager(const ImagePickerManager&) = delete;
+  ImagePickerManager& operator=(const ImagePickerManager&) = delete;
+
+  // Keeps the callback, replacing any earlier one, and opens the chooser.
+  void showImgPick(const platform::runtime::Value& callback);
+  // The chooser's answer: a status text, the picture and its bytes (absent when
+  // nothing was picked).
+  void onImagePicked(std::string_view status, const platform::runtime::Value& picture,
+                     const platform::runtime::Value& bytes);
+
+  std::string className() const override { return "ImagePickerManager"; }
+
+ private:
+  void onPickRequest(platform::display::Event& event);
+
+  std::weak_ptr<platform::display::EventDispatcher> channel_;
+  platform::runtime::Value callback_;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace app

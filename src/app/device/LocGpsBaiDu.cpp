@@ -1,0 +1,50 @@
+#include "app/device/LocGpsBaiDu.h"
+
+#include "app/device/GpsMapEvent.h"
+#include "platform/runtime/ErrorEvent.h"
+#include "platform/runtime/GeoPositionEvent.h"
+#include "platform/runtime/LocationService.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+namespace {
+
+namespace runtime = platform::runtime;
+
+constexpr std::string_view kErrorLevel = "error";
+
+}  // namespace
+
+LocGpsBaiDu::LocGpsBaiDu() {
+  auto* service = runtime::Runtime::current().location;
+  if (!service || !service->isSupported()) return;  // no extension on this device
+  context_ = service;
+  std::weak_ptr<int> alive = life_;
+  service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this, alive](platform::display::Event& e) {
+    if (alive.expired()) return;
+    const auto& fix = static_cast<runtime::GeoPositionEvent&>(e);
+    onStatus(kFixLevel, runtime::Value::numberToString(fix.latitude()) + "=" +
+                            runtime::Value::numberToString(fix.longitude()));
+  });
+  service->addEventListener(runtime::ErrorEvent::ERROR, [this, alive](platform::display::Event& e) {
+    if (!alive.expired()) onStatus(kErrorLevel, static_cast<runtime::ErrorEvent&>(e).text());
+  });
+}
+
+// The service's listeners stay with it and check life_; the service may be gone by now.
+LocGpsBaiDu::~LocGpsBaiDu() = default;
+
+std::string LocGpsBaiDu::gpslocfun() {
+  if (!context_) return {};
+  context_->requestUpdate();
+  return "requested";
+}
+
+void LocGpsBaiDu::onStatus(std::string_view level, const std::string& code) {
+  if (level != kFixLevel) return;
+  GpsMapEvent event(std::string(GpsMapEvent::GPS_LOC_EVENT), code);
+  dispatchEvent(event);
+}
+
+}  // namespace app

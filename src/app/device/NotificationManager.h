@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/NativeObject.h"
+
+namespace app {
+
+// The push bridge: when made it reads the device id into the run records, starts
+// the push service and listens for "STOP_NOTIFICATION" on "APP_MAIN"; a failure
+// on the way is logged and ends that start (the device id then keeps its value).
+// Reached through getInstance(); making a second one throws "Error:Singleton Class".
+class NotificationManager : public platform::runtime::NativeObject {
+ public:
+  // The language text of the notifications' title.
+  static constexpr std::string_view kTitleTextId = "10000228";
+  // The push server: a bare IPv4 address (a setting).
+  static inline std::string pushServerAddress = "127.0.0.1";
+
+  static NotificationManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  NotificationManager();
+  ~NotificationManager() override;
+  NotificationManager(const NotificationManager&) = delete;
+  NotificationManager& operator=(const NotificationManager&) = delete;
+
+  void startNotification();
+  void stopNotification(platform::display::Event* request = nullptr);
+
+  std::string className() const override { return "NotificationManager"; }
+
+ private:
+  void onStopRequest(platform::display::Event& event) { stopNotification(&event); }
+
+  std::weak_ptr<platform::display::EventDispatcher> channel_;
+};
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/display/Texture.h"
+#include "platform/runtime/NativeObject.h"
+
+namespace app {
+
+// A picture the image picker gave, as its callback's first argument carries it.
+class PickedPicture : public platform::runtime::NativeObject {
+ public:
+  explicit PickedPicture(platform::display::Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+
+  platform::display::Bitmap bitmap;
+
+  std::string className() const override { return "PickedPicture"; }
+};
+
+}  // namespace app

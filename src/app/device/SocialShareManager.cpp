@@ -1,0 +1,106 @@
+#include "app/device/SocialShareManager.h"
+
+#include <stdexcept>
+
+#include "app/device/NativeServiceConfig.h"
+#include "app/event/MvcEvent.h"
+#include "app/utils/Log.h"
+#include "app/utils/MvcEventDispatcher.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SocialShare.h"
+
+namespace app {
+namespace {
+
+namespace runtime = platform::runtime;
+
+SocialShareManager* instance = nullptr;
+
+std::unique_ptr<SocialShareManager>& holder() {
+  static std::unique_ptr<SocialShareManager> h;
+  return h;
+}
+
+// An outcome's JSON text; empty when there is none.
+std::string outcomeText(const runtime::Value& v) {
+  if (v.isNullish()) return {};
+  try {
+    return v.stringify();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string heading(std::string_view what, int platform, int action) {
+  return std::string(what) + "\nPlatform=" + std::to_string(platform) + ", action=" + std::to_string(action);
+}
+
+}  // namespace
+
+SocialShareManager& SocialShareManager::getInstance() {
+  if (!instance) holder() = std::make_unique<SocialShareManager>();
+  return *instance;
+}
+
+bool SocialShareManager::exists() { return instance != nullptr; }
+
+void SocialShareManager::resetForTests() { holder().reset(); }
+
+SocialShareManager::SocialShareManager() {
+  if (instance) throw std::logic_error("error:singleton class");
+  instance = this;
+  auto* share = runtime::Runtime::current().share;
+  if (!share) return;  // no sharing service: the bridge stays inactive
+  share->open(sharingAppKey, true);
+  share->configurePlatform(kWeChatSession, runtime::Value::object({{"appID", NativeServiceConfig::WEI_XIN_APPID}}));
+  std::weak_ptr<int> alive = life_;
+  runtime::SocialShare::Handlers handlers;
+  handlers.complete = [this, alive](int p, int a, const runtime::Value& r) {
+    if (!alive.expired()) onComplete(p, a, r);
+  };
+  handlers.error = [this, alive](int p, int a, const runtime::Value& e) {
+    if (!alive.expired()) onError(p, a, e);
+  };
+  handlers.cancel = [this, alive](int p, int a) {
+    if (!alive.expired()) onCancel(p, a);
+  };
+  share->setHandlers(std::move(handlers));
+  auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
+  channel->addEventListener(NativeServiceConfig::WEIXIN_SHARE, this, &SocialShareManager::onShareRequest);
+  channel_ = channel;
+}
+
+SocialShareManager::~SocialShareManager() {
+  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
+  if (instance == this) instance = nullptr;
+}
+
+void SocialShareManager::onShareRequest(platform::display::Event& event) {
+  if (auto* request = dynamic_cast<MvcEvent*>(&event)) shareWeChat(request->data());
+}
+
+void SocialShareManager::shareWeChat(const runtime::Value& data) {
+  auto* share = runtime::Runtime::current().share;
+  if (!share || !data.has("type")) return;
+  auto params = runtime::Value::object({{"text", data.get("title")}});
+  if (data.get("type").toString() == NativeServiceConfig::WEI_XIN_IMG_TYPE) params.set("imageUrl", data.get("url"));
+  params.set("title", shareTitle);
+  params.set("titleUrl", shareTitleUrl);
+  params.set("site", shareSite);
+  params.set("siteUrl", shareSiteUrl);
+  share->share(kWeChatTimeline, params);
+}
+
+void SocialShareManager::onComplete(int platform, int action, const runtime::Value& result) {
+  Log::print(*this, heading("onComplete", platform, action) + "\nres=" + outcomeText(result));
+}
+
+void SocialShareManager::onError(int platform, int action, const runtime::Value& error) {
+  Log::print(*this, heading("onError", platform, action) + "\nres=" + outcomeText(error));
+}
+
+void SocialShareManager::onCancel(int platform, int action) {
+  Log::print(*this, heading("onCancel", platform, action));
+}
+
+}  // namespace app

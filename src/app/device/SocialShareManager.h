@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/NativeObject.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// The bridge to the sharing service ("WEIXIN_SHARE" on "APP_MAIN"): shares a
+// title, and a picture address for the picture type, to the chat app's
+// timeline. Outcomes are only logged; the member is told nothing.
+// Reached through getInstance(); making a second one throws "error:singleton class".
+class SocialShareManager : public platform::runtime::NativeObject {
+ public:
+  // The sharing service's platform numbers: the chat app's direct chats and its timeline.
+  static constexpr int kWeChatSession = 22;
+  static constexpr int kWeChatTimeline = 23;
+
+  // The sharing service's key for this app: lower-case letters, then digits (a setting).
+  static inline std::string sharingAppKey = "kavloclub201";
+  // The fixed fields of every share (settings).
+  static inline std::string shareTitle = "Kavlo车主俱乐部";
+  static inline std::string shareTitleUrl = "https://www.kavlo.com/";
+  static inline std::string shareSite = "Kavlo车主俱乐部";
+  static inline std::string shareSiteUrl = "https://www.kavlo.com/";
+
+  static SocialShareManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  SocialShareManager();
+  ~SocialShareManager() override;
+  SocialShareManager(const SocialShareManager&) = delete;
+  SocialShareManager& operator=(const SocialShareManager&) = delete;
+
+  // Performs a "WEIXIN_SHARE" request's data.
+  void shareWeChat(const platform::runtime::Value& data);
+
+  void onComplete(int platform, int action, const platform::runtime::Value& result);
+  void onError(int platform, int action, const platform::runtime::Value& error);
+  void onCancel(int platform, int action);
+
+  std::string className() const override { return "SocialShareManager"; }
+
+ private:
+  void onShareRequest(platform::display::Event& event);
+
+  std::weak_ptr<platform::display::EventDispatcher> channel_;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace app

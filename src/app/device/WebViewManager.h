@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/NativeObject.h"
+
+namespace app {
+
+// The bridge to the map web view ("WEB_VIEW" on "APP_MAIN", the page address as
+// its data). The map web view is made at the first request, not at start.
+// Reached through getInstance(); making a second one throws "Singleton class".
+class WebViewManager : public platform::runtime::NativeObject {
+ public:
+  // On iOS map pages open in the in-app web-page panel instead of the native web
+  // view. The web-page panel's manager installs this when it joins the tree
+  // (WebPageManager::showWebPagePanel with the address); until then an iOS
+  // request is only logged.
+  static inline std::function<void(const std::string& url)> openInWebPagePanel;
+
+  static WebViewManager& getInstance();
+  static bool exists();
+  static void resetForTests();
+
+  WebViewManager();
+  ~WebViewManager() override;
+  WebViewManager(const WebViewManager&) = delete;
+  WebViewManager& operator=(const WebViewManager&) = delete;
+
+  std::string className() const override { return "WebViewManager"; }
+
+ private:
+  void onWebView(platform::display::Event& event);
+
+  std::weak_ptr<platform::display::EventDispatcher> channel_;
+};
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/expand/BottomTip.h"
+
+#include <cmath>
+
+#include "app/core/Data.h"
+#include "app/themes/FontManager.h"
+#include "platform/display/Display.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/classic/BitmapData.h"
+
+namespace app {
+
+namespace display = platform::display;
+
+namespace {
+
+constexpr double kCornerRadius = 5;  // corners 10 x 10
+constexpr double kTextInset = 10;
+
+std::shared_ptr<BottomTip>& single() {
+  static std::shared_ptr<BottomTip> tip;
+  return tip;
+}
+
+}  // namespace
+
+BottomTip::BottomTip() {
+  setName("BottomTip");
+  // A notice reports; it never takes a touch meant for what lies beneath.
+  setTouchable(false);
+  label_ = std::make_shared<platform::controls::Label>();
+  if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::WHITE_LIST_TITLE_TEXTFORMAT))
+    label_->setTextFormat(*format);
+  addChild(label_);
+}
+
+void BottomTip::show(const std::string& value) {
+  auto& tip = single();
+  if (!tip) tip = std::make_shared<BottomTip>();
+  tip->showText(value);
+}
+
+const std::shared_ptr<BottomTip>& BottomTip::instance() { return single(); }
+
+void BottomTip::resetForTests() {
+  if (auto& tip = single()) {
+    tip->cancelPending();
+    if (auto* juggler = display::Juggler::current()) juggler->removeTweens(tip.get());
+    tip->removeFromParent();
+    tip.reset();
+  }
+}
+
+void BottomTip::cancelPending() {
+  if (pending_) pending_->cancel();
+  pending_.reset();
+}
+
+void BottomTip::showText(const std::string& value) {
+  auto* d = display::Display::current();
+  auto* juggler = display::Juggler::current();
+  if (!d || !juggler) return;
+  cancelPending();
+  setVisible(false);
+  // Topmost at this moment: above the pop-ups open now, below those opened later.
+  d->stage()->addChild(sharedFromThis());
+  juggler->removeTweens(this);
+  if (value.empty()) {
+    setAlpha(0);
+    return;
+  }
+  layoutFor(value);
+  setVisible(true);
+  juggler->tween(sharedFromThis(), kFadeSeconds, display::TweenOptions{.alpha = 1.0});
+  pending_ = juggler->delayCall([this] { fadeOut(); }, kStaySeconds);
+}
+
+void BottomTip::fadeOut() {
+  auto* juggler = display::Juggler::current();
+  if (!juggler) return;
+  juggler->tween(sharedFromThis(), kFadeSeconds, display::TweenOptions{.alpha = 0.0});
+  pending_ = juggler->delayCall(
+      [this] {
+        pending_.reset();
+        removeFromParent();
+      },
+      kFadeSeconds);
+}
+
+void BottomTip::layoutFor(const std::string& value) {
+  label_->setText(value);
+  label_->validate();
+  const int boxWidth = int(label_->width() + PADDING);
+  const int boxHeight = int(label_->height() + PADDING);
+  display::BitmapData picture(std::max(1, boxWidth), std::max(1, boxHeight), true, 0x00000000);
+  picture.fillRoundedRect({0, 0, double(boxWidth), double(boxHeight)}, kCornerRadius, 0xFF000000);
+  if (background_) background_->removeFromParent(true);
+  background_ = std::make_shared<display::Image>(picture.toTexture());
+  background_->setName("background");
+  addChildAt(background_, 0);
+  label_->setPosition(kTextInset, kTextInset);
+
+  const auto& screen = Data::getInstance().screenData;
+  setScale(screen.fScale());
+  setPosition((screen.viewPort().width * screen.fScale() - width()) / 2,
+              (screen.viewPort().height - BOTTOM) * screen.fScale());
+}
+
+}  // namespace app

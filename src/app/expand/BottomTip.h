@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/controls/Label.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+
+namespace app {
+
+// The short notice near the bottom of the screen: white text in a black
+// rounded box, above everything on the stage at the moment it is shown. It
+// fades in over 0.5 s, starts fading out 2 s after the show and has left the
+// stage 2.5 s after the show. A new text starts the cycle again; the empty
+// text hides it at once.
+class BottomTip : public platform::display::Sprite {
+ public:
+  static constexpr double PADDING = 20;
+  static constexpr double BOTTOM = 150;
+  static constexpr double kFadeSeconds = 0.5;
+  static constexpr double kStaySeconds = 2.0;  // counted from the show, fade-in included
+
+  static void show(const std::string& value);
+  // The single notice; null before the first show.
+  static const std::shared_ptr<BottomTip>& instance();
+  static void resetForTests();
+
+  BottomTip();
+
+  const std::shared_ptr<platform::controls::Label>& label() const { return label_; }
+  const std::shared_ptr<platform::display::Image>& background() const { return background_; }
+
+  std::string className() const override { return "BottomTip"; }
+
+ private:
+  void showText(const std::string& value);
+  void layoutFor(const std::string& value);
+  void fadeOut();
+  void cancelPending();
+
+  std::shared_ptr<platform::controls::Label> label_;
+  std::shared_ptr<platform::display::Image> background_;
+  std::shared_ptr<platform::display::DelayedCall> pending_;
+};
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/Tween.h"
+
+namespace app {
+
+// The busy indicator: a spinner on the classic overlay above the whole display
+// list, scaled by fScale, turning once every 0.5 s. It takes no touches; what
+// keeps touches from the interface is Main's maskLayer, shown at the caller's
+// alpha. It keeps no count: every show shows it and every hide hides it.
+class InitLoading : public platform::display::Sprite {
+ public:
+  static constexpr double kTurnSeconds = 0.5;
+  static constexpr double kDefaultMaskAlpha = 0.3;
+  // What the server client asks for: blocks touches without dimming.
+  static constexpr double kRequestMaskAlpha = 0.01;
+
+  static void show(bool withMask = true, double alpha = kDefaultMaskAlpha);
+  // Before any show it does nothing.
+  static void hide(bool withMask = true);
+  // The single indicator; null before the first show.
+  static const std::shared_ptr<InitLoading>& instance();
+  static void resetForTests();
+
+  InitLoading();
+
+  const std::shared_ptr<platform::display::Sprite>& loadingView() const { return loadingView_; }
+  bool isTurning() const { return spin_ != nullptr; }
+
+  std::string className() const override { return "InitLoading"; }
+
+ private:
+  void start();
+  void stop();
+
+  std::shared_ptr<platform::display::Sprite> loadingView_;
+  std::shared_ptr<platform::display::Tween> spin_;
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/net/MonitorNetVO.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// Handles the reply of an action: parses it, shows a `daysign`, deals with the error
+// object, hands the reply to the result function and files the exchange. Reached
+// through getInstance(); making a second one throws "Singleton Class".
+class ResponseManager {
+ public:
+  using Value = platform::runtime::Value;
+  using ResultFun = std::function<void(bool isSuccessful, const Value& data)>;
+
+  // The values of an error's `debug` that the client acts on.
+  static constexpr std::string_view NEEDLOGIN = "needlogin";
+  static constexpr std::string_view NEED_CONSIGNEE = "needconsignee";
+  // Shown, followed by the reply text, for a reply that is not JSON.
+  static constexpr std::string_view kNotJsonText = "转换json数据失败";
+  // A record is filed, and a reply's `result` handed to the result hook, this long after handling.
+  static constexpr double kFileDelayMs = 10;
+  static constexpr double kResultHookDelayMs = 15;
+
+  static ResponseManager& getInstance();
+  static void resetForTests();
+
+  ResponseManager();
+  ~ResponseManager();
+  ResponseManager(const ResponseManager&) = delete;
+  ResponseManager& operator=(const ResponseManager&) = delete;
+
+  // Handles the reply text `event` of `action`. `endList` tells the request's paged
+  // list that its page failed (it does nothing when the request carries none).
+  // An error raised by a step, the result function's included, reaches the caller.
+  void complete(std::string_view action, const std::string& event, const ResultFun& resultFun,
+                const std::shared_ptr<MonitorNetVO>& monitor, const std::function<void()>& endList);
+  // Copies the server's times of the parsed reply into the record and files it 10 ms later.
+  void addMonitor(const std::shared_ptr<MonitorNetVO>& monitor, const Value& data);
+
+  // Files the record in the exchange monitor kFileDelayMs from now.
+  static void fileLater(const std::shared_ptr<MonitorNetVO>& monitor);
+};
+
+}  // namespace app

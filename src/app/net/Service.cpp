@@ -1,0 +1,324 @@
+#include "app/net/Service.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <utility>
+
+#include "app/core/Data.h"
+#include "app/core/NetCheckManager.h"
+#include "app/model/GameData.h"
+#include "app/mvc/BaseMediator.h"
+#include "app/net/RequestManager.h"
+#include "app/net/ResponseErrorManager.h"
+#include "app/net/ResponseManager.h"
+#include "app/net/ServiceList.h"
+#include "app/utils/Log.h"
+#include "app/utils/MyJson.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace app {
+namespace {
+
+namespace runtime = platform::runtime;
+using runtime::Value;
+
+std::map<std::string, std::unique_ptr<Service>, std::less<>>& channels() {
+  static std::map<std::string, std::unique_ptr<Service>, std::less<>> dict;
+  return dict;
+}
+
+// The command of the most recent send on any channel; it only names the class in diagnostics.
+std::weak_ptr<IServiceCommand>& currentCommand() {
+  static std::weak_ptr<IServiceCommand> command;
+  return command;
+}
+
+std::string currentCommandName() {
+  const auto command = currentCommand().lock();
+  return "[" + (command ? command->className() : std::string("null")) + "]";
+}
+
+double now() { return runtime::Runtime::current().scheduler->now(); }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The four hex digits of a \u escape at s[i] ("\uXXXX"), or -1.
+long escapedUnit(std::string_view s, std::size_t i) {
+  if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
+  long unit = 0;
+  for (std::size_t k = i + 2; k < i + 6; ++k) {
+    const int d = hexDigit(s[k]);
+    if (d < 0) return -1;
+    unit = unit * 16 + d;
+  }
+  return unit;
+}
+
+void appendUtf8(std::string& out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The reply text with its \u escapes turned into the characters they stand for, so that
+// a diagnostics line shows the server's Chinese texts; other escapes stay as they are.
+std::string unescapeUnicode(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] != '\\' || i + 1 >= s.size()) {
+      out += s[i++];
+      continue;
+    }
+    long unit = escapedUnit(s, i);
+    if (unit < 0) {
+      out.append(s.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    i += 6;
+    unsigned long cp = static_cast<unsigned long>(unit);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      const long low = escapedUnit(s, i);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((static_cast<unsigned long>(unit) - 0xD800) << 10) + (static_cast<unsigned long>(low) - 0xDC00);
+        i += 6;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    appendUtf8(out, cp);
+  }
+  return out;
+}
+
+// An action names a module and an act only when it splits at "/" into exactly two parts.
+bool splitAction(std::string_view action, std::string& mod, std::string& act) {
+  const std::size_t slash = action.find('/');
+  if (slash == std::string_view::npos || action.find('/', slash + 1) != std::string_view::npos) return false;
+  mod = std::string(action.substr(0, slash));
+  act = std::string(action.substr(slash + 1));
+  return true;
+}
+
+// Calls the request's `endList(true)` at most once, however many ways its request ends.
+std::function<void()> endListOnce(const Value& data) {
+  const Value endList = data.get("endList");
+  if (!endList.isFunction()) return {};
+  auto called = std::make_shared<bool>(false);
+  return [endList, called] {
+    if (*called) return;
+    *called = true;
+    endList({Value(true)});
+  };
+}
+
+}  // namespace
+
+void Service::send(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data,
+                   std::string fullUrl, bool, ResultFun resultFun) {
+  getInstance(action).sendAction(action, command, std::move(data), fullUrl, std::move(resultFun));
+}
+
+void Service::sendVerfication(std::string_view path, SetFun setFun) { getInstance(path).sendPicture(std::move(setFun)); }
+
+Service& Service::getInstance(std::string_view key) {
+  auto& dict = channels();
+  auto it = dict.find(key);
+  if (it == dict.end()) it = dict.emplace(std::string(key), std::make_unique<Service>(std::string(key))).first;
+  return *it->second;
+}
+
+void Service::closeAllChannel() {
+  for (auto& [key, channel] : channels()) channel->close();
+}
+
+void Service::resetForTests() {
+  channels().clear();
+  currentCommand().reset();
+}
+
+Service::Service(std::string key) : key_(std::move(key)) {}
+
+Service::~Service() { close(); }
+
+bool Service::isPending() const { return http_ && _loader != 0 && http_->isPending(_loader); }
+
+void Service::close() {
+  if (http_ && _loader != 0) http_->cancel(_loader);
+  _loader = 0;
+}
+
+void Service::sendAction(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data,
+                         const std::string& fullUrl, ResultFun resultFun) {
+  // 1. The channel takes the send.
+  if (!data.isObject()) data = Value::object();
+  const Value cancelledData = isPending() ? _urlVariablesData : Value();
+  _action = std::string(action);
+  _urlVariablesData = data;
+  _command = command;
+  if (command) {
+    _resultFun = [command](bool isSuccessful, const Value& reply) { command->result(isSuccessful, reply); };
+  } else {
+    _resultFun = std::move(resultFun);
+  }
+  currentCommand() = command;
+
+  // 2. The open request is dropped: its command hears nothing.
+  close();
+
+  // 3. A fresh exchange record.
+  _isVerfication = false;
+  _monitorNetVO = std::make_shared<MonitorNetVO>();
+  _monitorNetVO->action = _action;
+  _monitorNetVO->requestURL = fullUrl.empty() ? ServiceList::apiUrl() : fullUrl;
+
+  // 4. The body, changed in place on the command's own object.
+  std::string mod;
+  std::string act;
+  if (splitAction(action, mod, act)) {
+    data.set("mod", mod);
+    data.set("act", act);
+  }
+  const bool withSession = !command || command->sendsSession();
+  if (withSession) {
+    const auto& store = Data::getInstance().gameData;
+    const std::string uid = store ? store->uid().value_or("") : std::string();
+    const std::string passKey = store ? store->passKey().value_or("") : std::string();
+    if (!uid.empty()) data.set("uid", uid);
+    data.set("passkey", passKey);
+  }
+  if (const Value picbit = data.get("picbit"); picbit.isBytes())
+    data.set("picbit", runtime::Base64::encode(picbit.asBytes()));
+  if (data.has("timeOutFun")) {
+    _timeOutFunVector = data.get("timeOutFun");
+    data.remove("timeOutFun");
+  }
+  std::string tag = "[request]";
+  if (Log::verbose && data.has("screen")) {
+    tag = "[" + data.get("screen").toString() + " " + _action + "]";
+    data.remove("screen");
+  }
+  const std::string body = MyJson::stringify(data);
+  Log::print("Service", currentCommandName(), tag, now(), body);
+
+  _monitorNetVO->requestDate = now();
+  runtime::HttpRequest request;
+  request.method = runtime::HttpMethod::Post;
+  request.url = _monitorNetVO->requestURL;
+  request.headers = {{"Content-Type", "application/json"}};
+  request.body = body;
+  request.format = runtime::HttpReplyFormat::Text;
+  start(std::move(request));
+
+  // 5. The busy indicator and the shared time-out.
+  RequestManager::getInstance().request(action);
+
+  // A paged list whose page request was dropped for another would wait for ever.
+  if (const Value oldEnd = cancelledData.get("endList");
+      oldEnd.isFunction() && !oldEnd.strictEquals(data.get("endList")))
+    oldEnd({Value(true)});
+}
+
+void Service::sendPicture(SetFun setFun) {
+  _isVerfication = true;
+  _setFun = std::move(setFun);
+  // Only the latest picture of a path counts, as the loader reloading drops the one it had.
+  close();
+  runtime::HttpRequest request;
+  request.method = runtime::HttpMethod::Post;
+  request.url = ServiceList::verificationUrl(key_);
+  request.format = runtime::HttpReplyFormat::Bytes;
+  const std::string url = request.url;
+  start(std::move(request));
+  RequestManager::getInstance().request(url);
+}
+
+void Service::start(runtime::HttpRequest request) {
+  http_ = runtime::Runtime::current().http;
+  if (!http_) {
+    runtime::writeDiagnostic("[Service] no HTTP client; the request is not sent");
+    return;
+  }
+  // The callbacks never run inside send(), so the id is known when they run.
+  auto id = std::make_shared<runtime::HttpRequestId>(0);
+  runtime::HttpCallbacks callbacks;
+  callbacks.onComplete = [this, id](const runtime::HttpReply& reply) { onComplete(*id, reply); };
+  callbacks.onError = [this, id](const runtime::HttpError& error) { onError(*id, error); };
+  *id = http_->send(std::move(request), std::move(callbacks));
+  _loader = *id;
+}
+
+void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& reply) {
+  if (id != _loader) return;  // a request this channel has dropped
+  _loader = 0;
+  BaseMediator::can_request = true;
+
+  // Copies: the handling may send again on this channel.
+  const std::string action = _action;
+  const ResultFun resultFun = _resultFun;
+  const auto monitor = _monitorNetVO;
+  const auto endList = endListOnce(_urlVariablesData);
+  try {
+    if (_isVerfication) {
+      pictureStep(reply.bytes);
+    } else {
+      Log::print("Service", currentCommandName(), "[response]", now(), unescapeUnicode(reply.text));
+      ResponseManager::getInstance().complete(action, reply.text, resultFun, monitor, endList);
+    }
+  } catch (const std::exception& e) {
+    ResponseErrorManager::getInstance().notice(e.what());
+    if (endList) runtime::guarded("Service endList", endList);
+  }
+  RequestManager::getInstance().hideRequest();
+}
+
+void Service::onError(runtime::HttpRequestId id, const runtime::HttpError& error) {
+  if (id != _loader) return;
+  _loader = 0;
+  const auto endList = _isVerfication ? std::function<void()>() : endListOnce(_urlVariablesData);
+  ResponseErrorManager::getInstance().netError(error, _monitorNetVO);
+  if (NetCheckManager* probe = NetCheckManager::existing()) probe->checkNet(_timeOutFunVector);
+  if (endList) endList();
+}
+
+void Service::pictureStep(const runtime::Bytes& bytes) const {
+  auto* codec = runtime::Runtime::current().images;
+  if (!codec || !_setFun) return;
+  const auto decoded = codec->decode(bytes);
+  if (!decoded || decoded->isEmpty()) return;
+  // Drawn at its own size from the top-left corner: a larger picture is cut, a smaller
+  // one leaves the rest transparent.
+  platform::display::Bitmap picture(kVerificationWidth, kVerificationHeight, 0);
+  const int w = std::min(decoded->width, kVerificationWidth);
+  const int h = std::min(decoded->height, kVerificationHeight);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) picture.setPixel(x, y, decoded->pixel(x, y));
+  _setFun(picture);
+}
+
+}  // namespace app

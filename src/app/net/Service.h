@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/mvc/IServiceCommand.h"
+#include "app/net/MonitorNetVO.h"
+#include "platform/display/Texture.h"
+#include "platform/runtime/HttpClient.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+
+// The only road to the club server: one request channel per key (the action for an
+// action, the picture path for a verification picture), made on first use and kept
+// for the run. A new send on a channel cancels the request still open on it, whose
+// command then hears nothing.
+//
+// Sending changes the command's own request object in place: `mod` and `act` from the
+// action, the session's `uid` and `passkey` (none for the session check), `picbit`
+// bytes as Base64 text; `timeOutFun` is taken out and kept on the channel for the
+// network probe. Function values stay in the object and never go on the wire.
+class Service {
+ public:
+  using Value = platform::runtime::Value;
+  using ResultFun = std::function<void(bool isSuccessful, const Value& data)>;
+  using SetFun = std::function<void(const platform::display::Bitmap& picture)>;
+
+  // The size every verification picture is drawn into.
+  static constexpr int kVerificationWidth = 150;
+  static constexpr int kVerificationHeight = 40;
+
+  // Sends `action` on its channel for `command`, whose result() gets the reply;
+  // `resultFun` serves only when there is no command. `fullUrl` replaces the API
+  // address for this request. `isAlertError` is accepted for the callers that pass it;
+  // error replies are always reported as the reply handling describes.
+  static void send(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data = Value(),
+                   std::string fullUrl = {}, bool isAlertError = true, ResultFun resultFun = {});
+  // Fetches the verification picture at `path` and gives `setFun` a 150 x 40 picture.
+  static void sendVerfication(std::string_view path, SetFun setFun);
+  // The channel of `key`, made on first use.
+  static Service& getInstance(std::string_view key);
+  // Cancels the pending request of every channel.
+  static void closeAllChannel();
+  // Ends every channel (pending requests cancelled), so that each test starts afresh.
+  static void resetForTests();
+
+  explicit Service(std::string key);
+  ~Service();
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  // The latest send on this channel: its command (null when none was given), its
+  // request object as sending left it, and the function that receives the reply.
+  const std::shared_ptr<IServiceCommand>& command() const { return _command; }
+  const Value& urlVariablesData() const { return _urlVariablesData; }
+  const ResultFun& resultFun() const { return _resultFun; }
+  const std::string& action() const { return _action; }
+  // The `timeOutFun` list of the latest request that carried one (null before).
+  const Value& timeOutFunVector() const { return _timeOutFunVector; }
+  const std::shared_ptr<MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
+  bool isPending() const;
+
+  // Cancels the channel's pending request; nothing pending is fine.
+  void close();
+
+ private:
+  void sendAction(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data,
+                  const std::string& fullUrl, ResultFun resultFun);
+  void sendPicture(SetFun setFun);
+  void start(platform::runtime::HttpRequest request);
+  void onComplete(platform::runtime::HttpRequestId id, const platform::runtime::HttpReply& reply);
+  void onError(platform::runtime::HttpRequestId id, const platform::runtime::HttpError& error);
+  void pictureStep(const platform::runtime::Bytes& bytes) const;
+
+  std::string key_;
+  Value _urlVariablesData;
+  std::string _action;
+  std::shared_ptr<IServiceCommand> _command;
+  Value _timeOutFunVector = Value::null();
+  SetFun _setFun;
+  ResultFun _resultFun;
+  bool _isVerfication = false;
+  platform::runtime::HttpClient* http_ = nullptr;  // the client the pending request went to
+  platform::runtime::HttpRequestId _loader = 0;     // the pending request, 0 for none
+  std::shared_ptr<MonitorNetVO> _monitorNetVO = std::make_shared<MonitorNetVO>();
+};
+
+}  // namespace app

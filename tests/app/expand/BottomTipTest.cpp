@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "app/expand/UiFixture.h"
+#include "app/expand/BasePanel.h"
+#include "app/expand/BottomTip.h"
+#include "app/expand/IBasePopUpContentManager.h"
+
+namespace app::testing {
+namespace {
+
+class Notice : public UiFixture {
+ protected:
+  BottomTip& tip() { return *BottomTip::instance(); }
+  bool onStage() { return BottomTip::instance() && tip().stage() != nullptr; }
+  // Runs frames until `ms` after `from`.
+  void at(double from, double ms) { advance(from + ms - now()); }
+};
+
+TEST_F(Notice, FadesInStaysAndLeavesTwoAndAHalfSecondsAfterTheShow) {
+  // The first notice of a run starts opaque.
+  BottomTip::show("保存成功");
+  EXPECT_TRUE(tip().visible());
+  EXPECT_DOUBLE_EQ(tip().alpha(), 1);
+  const double shown = now();
+  at(shown, 1900);
+  EXPECT_DOUBLE_EQ(tip().alpha(), 1);
+  at(shown, 2250);
+  EXPECT_TRUE(onStage());
+  EXPECT_NEAR(tip().alpha(), 0.5, 0.05);
+  at(shown, 2480);
+  EXPECT_TRUE(onStage());
+  at(shown, 2520);
+  EXPECT_FALSE(onStage());
+
+  // A later one fades in from where its opacity stands: 0 after a finished cycle.
+  BottomTip::show("再来一次");
+  const double again = now();
+  EXPECT_TRUE(onStage());
+  EXPECT_NEAR(tip().alpha(), 0, 0.05);
+  at(again, 250);
+  EXPECT_NEAR(tip().alpha(), 0.5, 0.05);
+  at(again, 520);
+  EXPECT_DOUBLE_EQ(tip().alpha(), 1);
+}
+
+TEST_F(Notice, ANewTextRestartsTheCycle) {
+  BottomTip::show("第一条");
+  at(0, 2200);  // already fading out
+  BottomTip::show("第二条");
+  const double second = now();
+  EXPECT_EQ(tip().label()->text(), "第二条");
+  at(second, 2400);
+  EXPECT_TRUE(onStage());
+  at(second, 2520);
+  EXPECT_FALSE(onStage());
+}
+
+TEST_F(Notice, TheEmptyTextHidesAtOnceAndCancelsTheRemoval) {
+  BottomTip::show("提示");
+  at(0, 1000);
+  BottomTip::show("");
+  EXPECT_FALSE(tip().visible());
+  EXPECT_DOUBLE_EQ(tip().alpha(), 0);
+  at(0, 4000);
+  EXPECT_TRUE(onStage());  // hidden, kept until the next show
+  EXPECT_FALSE(tip().visible());
+}
+
+TEST_F(Notice, IsABlackBoxTwentyLargerThanItsTextNearTheBottom) {
+  BottomTip::show("用户名不能为空");
+  const auto& label = *tip().label();
+  EXPECT_GT(label.width(), 0);
+  EXPECT_DOUBLE_EQ(tip().background()->width(), std::floor(label.width() + 20));
+  EXPECT_DOUBLE_EQ(tip().background()->height(), std::floor(label.height() + 20));
+  EXPECT_DOUBLE_EQ(label.x(), 10);
+  EXPECT_DOUBLE_EQ(label.y(), 10);
+  EXPECT_DOUBLE_EQ(tip().y(), kHeight - 150);
+  EXPECT_NEAR(tip().x(), (kWidth - tip().width()) / 2, 1e-9);
+  EXPECT_FALSE(tip().touchable());
+}
+
+TEST_F(Notice, LiesAboveThePanelsOpenAtTheShowAndBelowLaterOnes) {
+  auto earlier = std::make_shared<BasePanel>();
+  UIManager::getInstance().topPopUp(earlier);
+  BottomTip::show("提示");
+  EXPECT_GT(stage()->getChildIndex(&tip()), stage()->getChildIndex(earlier.get()));
+  UIManager::getInstance().topPopUpContentManager()->close();
+  auto later = std::make_shared<BasePanel>();
+  UIManager::getInstance().topPopUp(later);
+  EXPECT_LT(stage()->getChildIndex(&tip()), stage()->getChildIndex(later.get()));
+}
+
+class WideNotice : public UiFixture {
+ protected:
+  WideNotice() : UiFixture(1536, 2048) {}
+};
+
+TEST_F(WideNotice, IsScaledByFScale) {
+  const auto& screen = Data::getInstance().screenData;
+  ASSERT_DOUBLE_EQ(screen.fScale(), 2);
+  BottomTip::show("提示");
+  auto& tip = *BottomTip::instance();
+  EXPECT_DOUBLE_EQ(tip.scaleX(), 2);
+  EXPECT_DOUBLE_EQ(tip.y(), (screen.viewPort().height - 150) * 2);
+  EXPECT_NEAR(tip.x(), (screen.viewPort().width * 2 - tip.width()) / 2, 1e-9);
+}
+
+}  // namespace
+}  // namespace app::testing
