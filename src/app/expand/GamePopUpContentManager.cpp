@@ -140,14 +140,7 @@ void GamePopUpContentManager::onContentClose(display::Event&) { close(); }
 void GamePopUpContentManager::onStageResize(display::Event&) { layout(); }
 
 void GamePopUpContentManager::onKeyDown(display::Event& e) {
-  auto* key = dynamic_cast<runtime::KeyboardEvent*>(&e);
-  if (!key || !content_) return;
-  if (key->keyCode() != runtime::KeyboardEvent::BACK && key->keyCode() != runtime::KeyboardEvent::ESCAPE) return;
-  // A pop-up above this one (a picker's list over a panel) takes the key first.
-  if (!GamePopUpManager::isTopLevelPopUp(content_.get())) return;
-  e.preventDefault();
-  e.stopImmediatePropagation();
-  close();
+  if (GamePopUpManager::takeBackKey(e, content_.get())) close();
 }
 
 void GamePopUpContentManager::onStageTouch(display::Event& e) {

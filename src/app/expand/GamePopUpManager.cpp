@@ -9,6 +9,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/KeyboardEvent.h"
 
 namespace app {
 
@@ -167,6 +168,17 @@ bool GamePopUpManager::removePopUp(display::DisplayObject* popUp, bool dispose) 
 }
 
 bool GamePopUpManager::isPopUp(const display::DisplayObject* popUp) { return popUp && find(popUp); }
+
+bool GamePopUpManager::takeBackKey(display::Event& e, const display::DisplayObject* popUp) {
+  auto* key = dynamic_cast<platform::runtime::KeyboardEvent*>(&e);
+  if (!key || !popUp) return false;
+  if (key->keyCode() != platform::runtime::KeyboardEvent::BACK && key->keyCode() != platform::runtime::KeyboardEvent::ESCAPE)
+    return false;
+  if (!isTopLevelPopUp(popUp)) return false;
+  e.preventDefault();
+  e.stopImmediatePropagation();
+  return true;
+}
 
 bool GamePopUpManager::isTopLevelPopUp(const display::DisplayObject* popUp) {
   const auto& list = registry().popUps;

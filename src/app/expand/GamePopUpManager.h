@@ -29,6 +29,10 @@ class GamePopUpManager {
   static bool removePopUp(platform::display::DisplayObject* popUp, bool dispose = false);
   static bool isPopUp(const platform::display::DisplayObject* popUp);
   static bool isTopLevelPopUp(const platform::display::DisplayObject* popUp);
+  // Whether a key event is the back key or escape meant for this open pop-up:
+  // only the top-level pop-up answers (a picker's list over a panel goes first).
+  // When it is, the key is stopped here and goes no further.
+  static bool takeBackKey(platform::display::Event& e, const platform::display::DisplayObject* popUp);
   // Places the pop-up in the middle of the viewport (a control is validated first).
   static void centerPopUp(platform::display::DisplayObject* popUp);
 

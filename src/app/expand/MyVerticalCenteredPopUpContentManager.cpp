@@ -140,14 +140,7 @@ void MyVerticalCenteredPopUpContentManager::onStageTouch(display::Event& e) {
 }
 
 void MyVerticalCenteredPopUpContentManager::onKeyDown(display::Event& e) {
-  auto* key = dynamic_cast<runtime::KeyboardEvent*>(&e);
-  if (!key || !content_) return;
-  if (key->keyCode() != runtime::KeyboardEvent::BACK && key->keyCode() != runtime::KeyboardEvent::ESCAPE) return;
-  // Only the top pop-up answers; one below waits for its turn.
-  if (!GamePopUpManager::isTopLevelPopUp(content_.get())) return;
-  e.preventDefault();
-  e.stopImmediatePropagation();
-  close();
+  if (GamePopUpManager::takeBackKey(e, content_.get())) close();
 }
 
 }  // namespace app

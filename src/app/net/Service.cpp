@@ -1,5 +1,7 @@
 #include "app/net/Service.h"
 
+#include "platform/runtime/Utf16.h"
+
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -64,24 +66,6 @@ long escapedUnit(std::string_view s, std::size_t i) {
   return unit;
 }
 
-void appendUtf8(std::string& out, unsigned long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The reply text with its \u escapes turned into the characters they stand for, so that
 // a diagnostics line shows the server's Chinese texts; other escapes stay as they are.
 std::string unescapeUnicode(std::string_view s) {
@@ -111,7 +95,7 @@ std::string unescapeUnicode(std::string_view s) {
     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
       cp = 0xFFFD;
     }
-    appendUtf8(out, cp);
+    platform::runtime::Utf16::appendUtf8(out, static_cast<char32_t>(cp));
   }
   return out;
 }

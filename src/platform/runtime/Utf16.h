@@ -26,6 +26,8 @@ class Utf16 {
   // The code point of the UTF-8 sequence at utf8[i] and its length in bytes;
   // -1 (with length 1) where the bytes there are not valid UTF-8 (overlong
   // forms, surrogates and values past U+10FFFF included).
+  // Appends the UTF-8 form of a code point.
+  static void appendUtf8(std::string& out, char32_t codePoint);
   static long decodeUtf8At(std::string_view utf8, std::size_t i, std::size_t& length);
   static std::string fromUtf16(std::u16string_view units);
 };
