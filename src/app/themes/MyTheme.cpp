@@ -1,5 +1,7 @@
 #include "app/themes/MyTheme.h"
 
+#include "platform/controls/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -147,6 +149,8 @@ void MyTheme::registerInitializers() {
   };
   const auto button = std::type_identity<Button>{};
 
+  // Every screen of the app, the kit's screen class and all its subclasses.
+  setInitializerForClassAndSubclasses<Screen>([this](Screen& screen) { screen.setOriginalDPI(originalDPI_); });
   on(button, &MyTheme::buttonInitializer, {});
   on(button, &MyTheme::redbitButtonInitializer, RED_BIG_BTN);
   on(button, &MyTheme::orangeButtonInitializer, ORANGE_BTN);

@@ -37,6 +37,10 @@ class Screen : public Control {
   void setOwner(ScreenNavigator* owner);
 
   const runtime::Value& data() const { return data_; }
+
+  // The screen density the layout was designed for; the theme sets it.
+  double originalDPI() const { return originalDPI_; }
+  void setOriginalDPI(double dpi) { originalDPI_ = dpi; }
   virtual void setData(runtime::Value data) { data_ = std::move(data); }
 
   const BackButtonHandler& backButtonHandler() const { return backButtonHandler_; }
@@ -64,6 +68,7 @@ class Screen : public Control {
   std::string screenID_;
   std::weak_ptr<display::EventDispatcher> owner_;  // the navigator, known weakly
   runtime::Value data_ = runtime::Value::null();
+  double originalDPI_ = 0;
   BackButtonHandler backButtonHandler_;
   runtime::NativeApplication* keySource_ = nullptr;
 };

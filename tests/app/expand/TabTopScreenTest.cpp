@@ -9,6 +9,9 @@
 #include "UiFixture.h"
 #include "app/core/IMainUI.h"
 #include "app/core/StageManager.h"
+#include "app/core/UIManager.h"
+#include "app/expand/Alert.h"
+#include "app/expand/BasePanel.h"
 #include "app/expand/BaseList.h"
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/BaseTabBar.h"
@@ -256,6 +259,25 @@ TEST_F(TabScreens, RendersHeaderTabsAndListOffscreen) {
   EXPECT_GT(std::filesystem::file_size(dir / "tab_top_screen.png"), 1000u);
   // The header band differs from the rows below it.
   EXPECT_NE(bits.pixel(320, 30), bits.pixel(320, 600));
+
+  // Then a panel over the same screen, and the message box over the panel.
+  struct TitledPanel : BasePanel {
+    TitledPanel() { setTitle("基本信息"); }
+  };
+  auto panel = std::make_shared<TitledPanel>();
+  ASSERT_TRUE(UIManager::getInstance().popUpContentManager()->toOpen(panel, nullptr));
+  ASSERT_TRUE(Alert::show("确定要删除这条记录吗？<br>删除后无法恢复。", "提示", Alert::Flags{"确定", "取消"}));
+  validateAll();
+  frame();
+  const display::Bitmap over = platform::qt::renderToBitmap(display);
+  const auto overPng = codec.encodePng(over);
+  ASSERT_TRUE(overPng.has_value());
+  std::ofstream(dir / "tab_top_screen_alert.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(overPng->data()), std::streamsize(overPng->size()));
+  // The overlays dim the header where no box covers it; the message box is lighter than that.
+  const auto& box = *Alert::instance();
+  EXPECT_NE(over.pixel(320, 30), bits.pixel(320, 30));
+  EXPECT_NE(over.pixel(int(box.x() + 30), int(box.y() + box.height() / 2)), over.pixel(320, 30));
   main->removeFromParent();
   theme.reset();
 }

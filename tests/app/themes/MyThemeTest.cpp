@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/Screen.h"
+
+#include "app/expand/BaseScreen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,6 +161,13 @@ TEST_F(MyThemeTest, TheAppsOwnClassesAreStyledApartFromTheKitsAndOnlyOnce) {
   add(early);
   EXPECT_NE(early->skin(Slot::Default), own);
   EXPECT_EQ(early->paddingLeft(), 16);
+
+  // Every screen, the kit's class and the app's subclasses alike, gets the theme's design density.
+  auto kitScreen = add(std::make_shared<controls::Screen>());
+  auto appScreen = add(std::make_shared<app::BaseScreen>());
+  EXPECT_GT(theme().originalDPI(), 0);
+  EXPECT_EQ(kitScreen->originalDPI(), theme().originalDPI());
+  EXPECT_EQ(appScreen->originalDPI(), theme().originalDPI());
 }
 
 TEST_F(MyThemeTest, TabPicturesKeepTheCutsMadeAtStart) {
