@@ -146,7 +146,7 @@ void BM_HandleTwentyRecordReply(benchmark::State& state) {
     app::Service::send("news/index", command, Value::object({{"page", 1}, {"num", 20}}));
     run.rt.advance(10);  // the reply, and the filing of its record
   }
-  if (command->records != 20u * state.iterations()) state.SkipWithError("records lost");
+  if (command->records != 20u * static_cast<std::size_t>(state.iterations())) state.SkipWithError("records lost");
   state.SetBytesProcessed(static_cast<int64_t>(reply.size()) * state.iterations());
 }
 BENCHMARK(BM_HandleTwentyRecordReply)->Unit(benchmark::kMicrosecond);

@@ -145,7 +145,9 @@ TEST_F(PictureWalkTest, StopsWhileTheListScrollsAndRestartsFromTheFirstRowInView
   answerLast();
   for (const auto& r : list->itemRenderers()) {
     auto pr = std::dynamic_pointer_cast<PictureRow>(r);
-    if (pr->loadUrl() != firstInView) EXPECT_NE(pr->imgProperty()->texture(), loaded(firstInView));
+    if (pr->loadUrl() != firstInView) {
+      EXPECT_NE(pr->imgProperty()->texture(), loaded(firstInView));
+    }
   }
 }
 

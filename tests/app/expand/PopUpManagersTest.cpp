@@ -99,7 +99,9 @@ TEST_F(PopUps, OverlayTapClosesByWhereTheTouchBegan) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!top->hasContent()) ASSERT_TRUE(top->toOpen(panel, nullptr));
+    if (!top->hasContent()) {
+      ASSERT_TRUE(top->toOpen(panel, nullptr));
+    }
     press(c.begin.x, c.begin.y, c.end.x, c.end.y);
     EXPECT_EQ(top->hasContent(), !c.closes);
     EXPECT_EQ(top->touchPointID(), -1);

@@ -38,8 +38,8 @@ class ThreeTabs : public TabTopScreen {
   struct Options {
     bool onTop = false;
     int tabs = 3;
-    std::optional<std::string> ownStyle;  // the middle tab's own style
-    std::optional<std::string> headerOnlyStyle;
+    std::optional<std::string> ownStyle = std::nullopt;  // the middle tab's own style
+    std::optional<std::string> headerOnlyStyle = std::nullopt;
     bool bottomBar = true;
     bool withList = false;
   };

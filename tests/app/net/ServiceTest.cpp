@@ -415,8 +415,12 @@ TEST_F(ServiceTest, AVerificationPictureArrivesAs150By40) {
     EXPECT_EQ(got->width, 150);
     EXPECT_EQ(got->height, 40);
     EXPECT_NE(got->pixel(c.opaqueWidth - 1, c.opaqueHeight - 1), 0u);
-    if (c.opaqueWidth < 150) EXPECT_EQ(got->pixel(c.opaqueWidth, 0), 0u);
-    if (c.opaqueHeight < 40) EXPECT_EQ(got->pixel(0, c.opaqueHeight), 0u);
+    if (c.opaqueWidth < 150) {
+      EXPECT_EQ(got->pixel(c.opaqueWidth, 0), 0u);
+    }
+    if (c.opaqueHeight < 40) {
+      EXPECT_EQ(got->pixel(0, c.opaqueHeight), 0u);
+    }
   }
   // Bytes that do not decode call nothing.
   rt.images.setFailing(true);
