@@ -61,17 +61,10 @@ void Callout::setArrowOffset(double v) {
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-#define SORVANI_PADDING_SETTER(name, field) \
-  void Callout::name(double v) {            \
-    if (field == v) return;                 \
-    field = v;                              \
-    invalidate(INVALIDATION_FLAG_LAYOUT);   \
-  }
-SORVANI_PADDING_SETTER(setPaddingTop, paddingTop_)
-SORVANI_PADDING_SETTER(setPaddingRight, paddingRight_)
-SORVANI_PADDING_SETTER(setPaddingBottom, paddingBottom_)
-SORVANI_PADDING_SETTER(setPaddingLeft, paddingLeft_)
-#undef SORVANI_PADDING_SETTER
+void Callout::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
+void Callout::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
+void Callout::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
+void Callout::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
 
 void Callout::setPadding(double all) {
   setPaddingTop(all);

@@ -450,17 +450,10 @@ void Scroller::setClipContent(bool on) {
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-#define SORVANI_PADDING_SETTER(name, field) \
-  void Scroller::name(double v) {           \
-    if (field == v) return;                 \
-    field = v;                              \
-    invalidate(INVALIDATION_FLAG_LAYOUT);   \
-  }
-SORVANI_PADDING_SETTER(setPaddingTop, paddingTop_)
-SORVANI_PADDING_SETTER(setPaddingRight, paddingRight_)
-SORVANI_PADDING_SETTER(setPaddingBottom, paddingBottom_)
-SORVANI_PADDING_SETTER(setPaddingLeft, paddingLeft_)
-#undef SORVANI_PADDING_SETTER
+void Scroller::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
+void Scroller::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
+void Scroller::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
+void Scroller::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
 
 void Scroller::setPadding(double v) {
   setPaddingTop(v);

@@ -236,17 +236,10 @@ void TextInput::setBackgroundFocusedSkin(std::shared_ptr<display::DisplayObject>
   invalidate(INVALIDATION_FLAG_SKIN);
 }
 
-#define SORVANI_PADDING_SETTER(name, field)   \
-  void TextInput::name(double v) {            \
-    if (field == v) return;                   \
-    field = v;                                \
-    invalidate(INVALIDATION_FLAG_LAYOUT);     \
-  }
-SORVANI_PADDING_SETTER(setPaddingTop, paddingTop_)
-SORVANI_PADDING_SETTER(setPaddingRight, paddingRight_)
-SORVANI_PADDING_SETTER(setPaddingBottom, paddingBottom_)
-SORVANI_PADDING_SETTER(setPaddingLeft, paddingLeft_)
-#undef SORVANI_PADDING_SETTER
+void TextInput::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
+void TextInput::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
+void TextInput::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
+void TextInput::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
 
 void TextInput::setPadding(double all) {
   setPaddingTop(all);
