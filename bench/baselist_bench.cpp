@@ -7,6 +7,8 @@
 // Run by hand: ./build/bench/baselist_bench
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -44,14 +46,6 @@ constexpr double kListTop = 88, kListHeight = 950, kRowHeight = 120;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr double kGoalMs = 1000.0 / 60;
 
-display::TextFormat format(double size, display::Color color, bool bold = false) {
-  display::TextFormat f;
-  f.size = size;
-  f.color = color;
-  f.bold = bold;
-  return f;
-}
-
 // A feed row as the feature lists make them: a remote picture over its
 // placeholder, a title and a detail line, a separator.
 class FeedRow : public app::LoadImgDefaultListItemRenderer {
@@ -66,9 +60,9 @@ class FeedRow : public app::LoadImgDefaultListItemRenderer {
     addChild(std::make_shared<display::Quad>(kWidth, kRowHeight, display::rgb(0xFFFFFF)));
     _img = addChild(std::make_shared<display::Image>(_texture));
     _img->setPosition(20, 10);
-    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", format(28, 0x222222, true)));
+    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", bench::format(28, 0x222222, true)));
     title_->setPosition(140, 20);
-    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", format(22, 0x888888)));
+    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", bench::format(22, 0x888888)));
     detail_->setPosition(140, 70);
     auto line = addChild(std::make_shared<display::Quad>(kWidth - 20, 1, display::rgb(0xDDDDDD)));
     line->setPosition(20, kRowHeight - 1);
@@ -183,12 +177,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::ensureGuiApplication(argc, argv);
-  auto& engine = platform::qt::QtTextEngine::install();
-  std::ifstream font("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", std::ios::binary);
-  const runtime::Bytes data{std::istreambuf_iterator<char>(font), {}};
-  if (auto family = platform::qt::QtFontRegistry().registerFont(data)) engine.setDefaultFamily(*family);
+  bench::setUpQt(argc, argv);
   // The packaged pictures are not part of this measurement: their lookups stay quiet.
   platform::runtime::setDiagnosticSink([](std::string_view) {});
   benchmark::Initialize(&argc, argv);

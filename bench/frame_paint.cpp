@@ -7,6 +7,8 @@
 // The ratios are printed after the table. Run by hand: ./build/bench/frame_paint
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -55,14 +57,6 @@ std::shared_ptr<display::Texture> photo(int seed) {
   return display::Texture::fromBitmap(std::move(b));
 }
 
-display::TextFormat format(double size, display::Color color, bool bold) {
-  display::TextFormat f;
-  f.size = size;
-  f.color = color;
-  f.bold = bold;
-  return f;
-}
-
 struct RowText {
   std::string title, detail;
 };
@@ -72,8 +66,8 @@ RowText rowText(int i) {
           "2014-05-" + std::to_string(10 + i % 20) + "  ·  " + std::to_string(12 + i * 7 % 90) + " 回复"};
 }
 
-const display::TextFormat kTitle = format(28, 0x222222, true), kDetail = format(22, 0x888888, false),
-                          kHeaderTitle = format(34, 0xFFFFFF, true), kTabLabel = format(20, 0x666666, false);
+const display::TextFormat kTitle = bench::format(28, 0x222222, true), kDetail = bench::format(22, 0x888888, false),
+                          kHeaderTitle = bench::format(34, 0xFFFFFF, true), kTabLabel = bench::format(20, 0x666666, false);
 
 std::shared_ptr<display::TextField> text(double x, double y, double w, double h, std::string s,
                                          const display::TextFormat& f) {
@@ -281,13 +275,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::ensureGuiApplication(argc, argv);
-  auto& engine = platform::qt::QtTextEngine::install();
-  // The app's font, as the app registers it, so the texts are laid out as they will be.
-  std::ifstream font("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", std::ios::binary);
-  const platform::runtime::Bytes data{std::istreambuf_iterator<char>(font), {}};
-  if (auto family = platform::qt::QtFontRegistry().registerFont(data)) engine.setDefaultFamily(*family);
+  bench::setUpQt(argc, argv);
   // Interleaved repetitions unless asked otherwise: a busy moment hits both sides.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";

@@ -13,6 +13,8 @@
 // Run by hand: ./build/bench/list_scroll
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -51,14 +53,6 @@ constexpr double kListTop = 88, kListHeight = 950, kRowHeight = 120;
 constexpr double kStepPx = 7, kScrollSpan = 1400;
 constexpr double kFrameMs = 1000.0 / 60;
 
-display::TextFormat format(double size, display::Color color, bool bold = false) {
-  display::TextFormat f;
-  f.size = size;
-  f.color = color;
-  f.bold = bold;
-  return f;
-}
-
 // A feed row: a picture placeholder, a title and a detail line, a separator.
 class FeedRow : public controls::ListItemRenderer {
  public:
@@ -69,9 +63,9 @@ class FeedRow : public controls::ListItemRenderer {
     addChild(std::make_shared<display::Quad>(kWidth, kRowHeight, display::rgb(0xFFFFFF)));
     auto picture = addChild(std::make_shared<display::Quad>(100, 100, display::rgb(0xCCCCCC)));
     picture->setPosition(20, 10);
-    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", format(28, 0x222222, true)));
+    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", bench::format(28, 0x222222, true)));
     title_->setPosition(140, 20);
-    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", format(22, 0x888888)));
+    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", bench::format(22, 0x888888)));
     detail_->setPosition(140, 70);
     auto line = addChild(std::make_shared<display::Quad>(kWidth - 20, 1, display::rgb(0xDDDDDD)));
     line->setPosition(20, kRowHeight - 1);
@@ -166,7 +160,7 @@ class HtmlRow : public controls::ListItemRenderer {
 
  protected:
   void initialize() override {
-    text_ = std::make_shared<display::TextField>(100, 10, "", format(24, 0x333333));
+    text_ = std::make_shared<display::TextField>(100, 10, "", bench::format(24, 0x333333));
     text_->setIsHTML(true);
     text_->setWordWrap(true);
     text_->setAutoSize(display::TextField::AutoSize::Vertical);
@@ -289,13 +283,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::ensureGuiApplication(argc, argv);
-  auto& engine = platform::qt::QtTextEngine::install();
-  // The app's font, as the app registers it, so the texts are laid out as they will be.
-  std::ifstream font("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", std::ios::binary);
-  const runtime::Bytes data{std::istreambuf_iterator<char>(font), {}};
-  if (auto family = platform::qt::QtFontRegistry().registerFont(data)) engine.setDefaultFamily(*family);
+  bench::setUpQt(argc, argv);
   // Interleaved repetitions unless asked otherwise: a busy moment hits both sides.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";

@@ -59,62 +59,45 @@ struct Text {
   static bool differs(const type& a, const type& b) { return a != b; }
 };
 
-struct Int {
-  using type = std::int32_t;
+// The scalar kinds: a plain C++ value, made from a dynamic value by one conversion both
+// when translated and when set. `!(a == b)` is loose inequality for all of them (NaN
+// differs from every number, NaN included).
+template <class T, T (*convert)(const Value&)>
+struct Scalar {
+  using type = T;
   using param = const Value&;
-  static type initial() { return 0; }
   static const char* assign(type& f, const Value& v, bool) {
-    f = v.toInt32();
+    f = convert(v);
     return nullptr;
   }
-  static type fromParam(const Value& v) { return v.toInt32(); }
+  static type fromParam(const Value& v) { return convert(v); }
   static const char* set(type& f, const Value& v) {
-    f = v.toInt32();
+    f = convert(v);
     return nullptr;
   }
   static Value get(const type& f) { return Value(f); }
   static void save(const type& f, Value& record, std::string_view name) { record.set(name, Value(f)); }
-  static bool differs(type a, type b) { return a != b; }
+  static bool differs(type a, type b) { return !(a == b); }
 };
 
-struct Number {
-  using type = double;
-  using param = const Value&;
+inline std::int32_t toInt32(const Value& v) { return v.toInt32(); }
+inline double toNumber(const Value& v) { return v.toNumber(); }
+inline bool toBoolean(const Value& v) { return v.toBoolean(); }
+
+struct Int : Scalar<std::int32_t, toInt32> {
+  static type initial() { return 0; }
+};
+
+struct Number : Scalar<double, toNumber> {
   static type initial() { return std::numeric_limits<double>::quiet_NaN(); }
-  static const char* assign(type& f, const Value& v, bool) {
-    f = v.toNumber();
-    return nullptr;
-  }
-  static type fromParam(const Value& v) { return v.toNumber(); }
-  static const char* set(type& f, const Value& v) {
-    f = v.toNumber();
-    return nullptr;
-  }
-  static Value get(const type& f) { return Value(f); }
   // NaN has no JSON form and is the initial value anyway, so it is left out.
   static void save(const type& f, Value& record, std::string_view name) {
     if (!std::isnan(f)) record.set(name, Value(f));
   }
-  // NaN differs from every number, NaN included.
-  static bool differs(type a, type b) { return !(a == b); }
 };
 
-struct Bool {
-  using type = bool;
-  using param = const Value&;
+struct Bool : Scalar<bool, toBoolean> {
   static type initial() { return false; }
-  static const char* assign(type& f, const Value& v, bool) {
-    f = v.toBoolean();
-    return nullptr;
-  }
-  static type fromParam(const Value& v) { return v.toBoolean(); }
-  static const char* set(type& f, const Value& v) {
-    f = v.toBoolean();
-    return nullptr;
-  }
-  static Value get(const type& f) { return Value(f); }
-  static void save(const type& f, Value& record, std::string_view name) { record.set(name, Value(f)); }
-  static bool differs(type a, type b) { return a != b; }
 };
 
 struct Any {
