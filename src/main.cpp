@@ -6,11 +6,17 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
 
 #include "app/KavloAppMainAndroid.h"
 #include "platform/qt/CommandLine.h"
@@ -38,6 +44,7 @@
 #include "platform/runtime/HttpNetworkProbe.h"
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StartupTrace.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/SqliteLocalStore.h"
 
@@ -105,6 +112,40 @@ runtime::Bytes readPackaged(const std::string& path) {
   return runtime::Bytes(data.begin(), data.end());
 }
 
+// Milliseconds since this process began (the kernel's start time has a 10 ms grain).
+double msSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream rest(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long long startTicks = 0;
+  for (int i = 3; i <= 22 && rest >> field; ++i)
+    if (i == 22) startTicks = std::stoull(field);
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+  return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The peak resident memory so far, in kB (VmHWM), or -1.
+long peakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Start-up phases on standard error, for bench/startup.sh; the frame that first shows
+// news rows also reports the peak resident memory.
+void enableStartupTrace() {
+  runtime::StartupTrace::enable(msSinceProcessStart, [](std::string_view phase, double ms) {
+    std::fprintf(stderr, "startup: %.*s %.1f ms\n", int(phase.size()), phase.data(), ms);
+    if (phase.ends_with(" painted")) std::fprintf(stderr, "startup: peak-rss %ld kB\n", peakResidentKb());
+  });
+  runtime::StartupTrace::mark("main");
+}
+
 std::string ensureDir(const QString& path) {
   QDir().mkpath(path);
   return QDir(path).absolutePath().toStdString();
@@ -119,6 +160,7 @@ int main(int argc, char** argv) {
     return kUsageExit;
   }
   CommandLine options = parsed.options;
+  if (options.startupTrace) enableStartupTrace();
   if (options.headless) qputenv("QT_QPA_PLATFORM", "offscreen");  // before the application picks its platform
 
   QApplication qtApp(argc, argv);
@@ -224,5 +266,9 @@ int main(int argc, char** argv) {
   runner.reset();
   device.webViews.shutDown();  // the pages and their session go while the engine still runs
   window.shutDown();
-  return code;
+  // The app's singletons live as long as the process and end with it: their teardown
+  // would run after Qt's and reach gone text and font engines. Every saved value is
+  // already on disk (each local-store change is its own committed transaction).
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

@@ -84,6 +84,23 @@ void page(Json& reply, const Json& body) {
   reply["array"] = std::move(cut);
 }
 
+// A fixture may answer by one request field: {"byField": "catid", "cases": {"2": {...}},
+// "default": {...}}; the case is picked by the field's value as text (numbers and texts
+// alike), else the default, else nothing.
+std::optional<Json> pickCase(const Json& fixture, const Json& body) {
+  if (!fixture.contains("byField")) return fixture;
+  const std::string field = fixture.value("byField", "");
+  std::string key;
+  if (body.contains(field)) {
+    const Json& v = body[field];
+    key = v.is_string() ? v.get<std::string>() : v.dump();
+  }
+  const Json cases = fixture.value("cases", Json::object());
+  if (cases.contains(key) && cases[key].is_object()) return cases[key];
+  if (fixture.contains("default") && fixture["default"].is_object()) return fixture["default"];
+  return std::nullopt;
+}
+
 }  // namespace
 
 DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixtures), log_(log) {
@@ -153,6 +170,7 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   if (needsMember && !isMember(body))
     return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
   std::optional<Json> reply = fixtures_.action(mod, act);
+  if (reply && reply->is_object()) reply = pickCase(*reply, body);
   if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
   page(*reply, body);
   return *reply;

@@ -1,5 +1,7 @@
 #include "app/core/MainConfig.h"
 
+#include "app/core/Main.h"
+#include "app/module/main/MainMediator.h"
 #include "app/utils/MvcEventDispatcher.h"
 
 namespace app {
@@ -9,10 +11,6 @@ void MainConfig::configure() {
   GameConfig::configure();
 }
 
-void MainConfig::mediators() {
-  // Main -> MainMediator is mapped here once MainMediator exists; it comes with
-  // the main shell (issue 9: "Main shell, first-start guide, ..."):
-  //   mediatorMap->map<Main>().toMediator<MainMediator>();
-}
+void MainConfig::mediators() { mediatorMap->map<Main>().toMediator<MainMediator>(); }
 
 }  // namespace app

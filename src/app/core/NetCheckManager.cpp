@@ -15,6 +15,7 @@
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StartupTrace.h"
 
 namespace app {
 namespace {
@@ -78,6 +79,7 @@ void NetCheckManager::onStartReport(bool available, std::string_view code) {
   // Setters bound to the store made at start would hear nothing from its replacement.
   BindUtils::allUnbind();
   Log::print("NetCheckManager", std::string(code));
+  platform::runtime::StartupTrace::mark("probe");
   if (data.appData.isApp() && !data.appData.isWindows() && hooks.startLocation) hooks.startLocation();
   UIManager::getInstance().start();
   InitLoading::hide(true);
@@ -88,7 +90,10 @@ void NetCheckManager::checkNet(Value timeOutFunVector) {
   _timeOutFunVector = std::move(timeOutFunVector);
   if (!probe_) return;
   if (!reCheckListener_)
-    reCheckListener_ = probe_->addStatusListener([this](bool available, std::string_view) { onReCheckReport(available); });
+    reCheckListener_ = probe_->addStatusListener([this](bool available, std::string_view code) {
+      Log::print("NetCheckManager", "checked again:", std::string(code));
+      onReCheckReport(available);
+    });
   probe_->start();
 }
 

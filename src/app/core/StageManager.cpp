@@ -8,6 +8,11 @@
 #include "app/core/Data.h"
 #include "app/core/Main.h"
 #include "app/core/MainConfig.h"
+#include "app/core/MainConfigManager.h"
+#include "app/core/mainconfig/CommunityConfig.h"
+#include "app/core/mainconfig/GeneralConfig.h"
+#include "app/module/general/GeneralModelLocator.h"
+#include "app/net/ResponseErrorManager.h"
 #include "app/mvc/MvcsBundle.h"
 #include "app/mvc/ViewMapExtension.h"
 #include "app/themes/MyAssetManager.h"
@@ -175,19 +180,22 @@ void StageManager::installContext() {
   context_ = std::make_unique<platform::mvc::Context>();
   context_->install<MvcsBundle>().install<ViewMapExtension>();
   context_->configure<MainConfig>();
-  // GeneralConfig is configured here, after MainConfig, once it exists: it comes
-  // with the configurations' mechanism (issue 9).
+  context_->configure<GeneralConfig>();
+  // The community's wiring is reached from other tabs before the interactive tab is first shown.
+  MainConfigManager::getInstance().addConfig<CommunityConfig>();
+  // The server client remembers a refused action in the general locator, for its repeat after a login.
+  auto& errors = ResponseErrorManager::getInstance();
+  errors.hooks.rememberAction = [](const std::string& action) { GeneralModelLocator::getInstance().action = action; };
+  errors.hooks.clearRememberedAction = [] { GeneralModelLocator::getInstance().action = std::string(); };
   context_->configure(std::make_shared<platform::mvc::ContextView>(display_->overlay()));
   context_->configure(display_);
 }
 
 void StageManager::onRootCreated(display::Event&) {
   if (auto main = std::dynamic_pointer_cast<Main>(display_->root())) main->start();
+  // The root's mediator goes on from here; the network probe's first report
+  // shows the first screen and removes the start-up picture.
   display_->start();
-  // Until the network probe decides the first screen, the start ends with the
-  // root made; a scripted run goes on from here. The picture stays up: the
-  // probe's first report removes it.
-  if (auto* application = runtime::Runtime::current().application) application->notifyFirstScreen();
 }
 
 void StageManager::showStatus() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/core/WebPageManager.h"
 #include "app/device/NativeServiceConfig.h"
 #include "app/device/WebViewGpsManager.h"
 #include "app/event/MvcEvent.h"
@@ -36,6 +37,8 @@ WebViewManager::WebViewManager() {
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::WEB_VIEW, this, &WebViewManager::onWebView);
   channel_ = channel;
+  if (!openInWebPagePanel)
+    openInWebPagePanel = [](const std::string& url) { WebPageManager::getInstance().showWebPagePanel(url); };
 }
 
 WebViewManager::~WebViewManager() {

@@ -15,8 +15,8 @@ namespace app {
 class WebViewManager : public platform::runtime::NativeObject {
  public:
   // On iOS map pages open in the in-app web-page panel instead of the native web
-  // view. The web-page panel's manager installs this when it joins the tree
-  // (WebPageManager::showWebPagePanel with the address); until then an iOS
+  // view. The bridge points it at WebPageManager::showWebPagePanel when it is
+  // made, unless something else was installed first; while it is empty an iOS
   // request is only logged.
   static inline std::function<void(const std::string& url)> openInWebPagePanel;
 

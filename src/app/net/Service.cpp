@@ -22,6 +22,7 @@
 #include "platform/runtime/ImageCodec.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/StartupTrace.h"
 
 namespace app {
 namespace {
@@ -261,6 +262,7 @@ void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& re
   if (id != _loader) return;  // a request this channel has dropped
   _loader = 0;
   BaseMediator::can_request = true;
+  runtime::StartupTrace::mark("first reply");
 
   // Copies: the handling may send again on this channel.
   const std::string action = _action;

@@ -14,6 +14,8 @@
 #include "app/expand/MyTextInput.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
+#include "app/module/news/NewsOfficialListItemRenderer.h"
+#include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/PackagedFiles.h"
 #include "platform/controls/Callout.h"
@@ -196,6 +198,8 @@ void MyTheme::registerInitializers() {
   registerPickerClass<MyPickerList>();
   registerDateInputClass<MyTextInput>();
   registerHeaderClass<TopHeader>();
+  registerRowClass<VideoListItemRenderer>(RowLook::NewsList);
+  registerRowClass<NewsOfficialListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

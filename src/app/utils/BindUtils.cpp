@@ -24,9 +24,11 @@ struct Registry {
   std::unordered_map<std::string, std::shared_ptr<BindUtils>, NameHash, std::equal_to<>> lookup;
 };
 
+// Never destroyed: the mediators ended by the singletons' destructors at exit
+// still clear their bindings here.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static auto* r = new Registry;
+  return *r;
 }
 
 std::shared_ptr<BindUtils> enroll(std::shared_ptr<BindUtils> binding) {

@@ -52,7 +52,23 @@ void Stage::touchBegan(int id, double x, double y, double now) {
   t.tapCount = (now - lastTapTime_ < kMultiTapTimeMs && near) ? lastTapCount_ + 1 : 1;
   touches_[id] = t;
   claims_.erase(id);
+  auto& chain = chains_[id];
+  chain.clear();
+  for (DisplayObject* o = t.target.lock().get(); o; o = o->parent())
+    chain.push_back(std::static_pointer_cast<DisplayObject>(o->shared_from_this()));
   dispatchTouches({t}, now);
+}
+
+void Stage::retarget(Touch& t) const {
+  auto target = t.target.lock();
+  if (target && target->stage() == this) return;
+  auto it = chains_.find(t.id);
+  if (it == chains_.end()) return;
+  for (const auto& weak : it->second)
+    if (auto o = weak.lock(); o && o->stage() == this) {
+      t.target = o;
+      return;
+    }
 }
 
 void Stage::touchMoved(int id, double x, double y, double now) {
@@ -85,6 +101,7 @@ void Stage::touchEnded(int id, double x, double y, double now) {
   lastTapCount_ = t.tapCount;
   dispatchTouches({t}, now);
   claims_.erase(id);
+  chains_.erase(id);
 }
 
 void Stage::hover(double x, double y, double now) {
@@ -121,6 +138,10 @@ void Stage::dispatchTouches(const std::vector<Touch>& changed, double now) {
   // Every touch of the round is in the event, the changed ones first; the event
   // goes to the target of each changed touch and bubbles from there.
   std::vector<Touch> all = changed;
+  for (Touch& c : all) {
+    retarget(c);
+    if (auto open = touches_.find(c.id); open != touches_.end()) open->second.target = c.target;
+  }
   for (const auto& [id, t] : touches_) {
     bool isChanged = false;
     for (const auto& c : changed) isChanged = isChanged || c.id == id;
@@ -130,8 +151,8 @@ void Stage::dispatchTouches(const std::vector<Touch>& changed, double now) {
       all.push_back(s);
     }
   }
-  for (const auto& c : changed) {
-    auto target = c.target.lock();
+  for (size_t i = 0; i < changed.size(); ++i) {
+    auto target = all[i].target.lock();
     if (!target) continue;
     TouchEvent e(all);
     target->dispatchEvent(e);

@@ -67,6 +67,11 @@ class Stage : public DisplayObjectContainer {
   bool dirty_ = true;
   std::map<int, Touch> touches_;
   std::map<int, std::weak_ptr<DisplayObject>> claims_;
+  // Each open touch's target and its ancestors when it began: a target taken off the
+  // stage meanwhile (a skin swapped on press) hands its touch to the nearest of them
+  // still on the stage, so the rest of the touch still reaches its control.
+  std::map<int, std::vector<std::weak_ptr<DisplayObject>>> chains_;
+  void retarget(Touch& t) const;
   Touch hover_;
   double lastTapTime_ = -1e9;
   Point lastTapPoint_;

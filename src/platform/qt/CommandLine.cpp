@@ -40,7 +40,7 @@ bool isWebAddress(std::string_view s) { return s.starts_with("http://") || s.sta
 
 const char* CommandLine::usage() {
   return "usage: sorvani [--server URL] [--probe URL] [--data-dir DIR] [--size WxH] [--position LAT,LNG] "
-         "[--debug] [--headless] [--script FILE | --shot FILE] [--assets DIR] [--font FILE]";
+         "[--debug] [--headless] [--startup-trace] [--script FILE | --shot FILE] [--assets DIR] [--font FILE]";
 }
 
 CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
@@ -58,9 +58,9 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
       inlineValue = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (name == "--debug" || name == "--headless") {
+    if (name == "--debug" || name == "--headless" || name == "--startup-trace") {
       if (inlineValue) return bad(name + " takes no value");
-      (name == "--debug" ? o.debug : o.headless) = true;
+      (name == "--debug" ? o.debug : name == "--headless" ? o.headless : o.startupTrace) = true;
       continue;
     }
     static constexpr std::string_view kValued[] = {"--server", "--probe",  "--data-dir", "--assets", "--font",

@@ -18,6 +18,7 @@ struct CommandLine {
   int height = 1136;
   bool debug = false;
   bool headless = false;
+  bool startupTrace = false;  // the start-up phases, in ms since the process began, on standard error
   std::string script;  // a script file to play
   std::string shot;    // a screenshot to write once the first screen shows
 

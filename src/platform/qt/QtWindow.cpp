@@ -18,6 +18,7 @@
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/StartupTrace.h"
 
 namespace platform::qt {
 namespace {
@@ -120,6 +121,7 @@ class QtWindow::Canvas : public QWidget {
     }
     QtPainter painter(p);
     runtime::guarded("paint", [&] { display_->paint(painter); });
+    runtime::StartupTrace::framePainted();
   }
 
   void mousePressEvent(QMouseEvent* e) override {

@@ -94,6 +94,10 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     if (verb == "shot" && !endsWithIgnoringCase(c.text, ".png")) return "shot writes PNG: the file must end in .png";
     return {};
   }
+  if (verb == "deactivate" || verb == "activate") {
+    c.kind = verb == "deactivate" ? ScriptCommand::Kind::Deactivate : ScriptCommand::Kind::Activate;
+    return args.empty() ? "" : std::string(verb) + " takes nothing after it";
+  }
   if (verb == "quit") {
     c.kind = ScriptCommand::Kind::Quit;
     return args.empty() ? "" : "quit takes nothing after it";

@@ -147,6 +147,12 @@ void ScriptRunner::runNext() {
       if (!out) fail(c, "cannot write " + c.text);
       break;
     }
+    case Kind::Deactivate:
+      application_.deactivate();
+      break;
+    case Kind::Activate:
+      application_.activate();
+      break;
     case Kind::Quit:
       finish();
       application_.exit(failed_ ? 1 : 0);

@@ -21,15 +21,17 @@ class MainTest : public app::testing::StartFixture {
 TEST_F(MainTest, LayersStackInTheOrderFirstMade) {
   auto main = startMain();
   ASSERT_NE(main, nullptr);
+  // Under the layers lies only the theme's background, made with the theme at start.
+  const int below = main->numChildren() - 1;
   auto* camera = main->cameraLayer().get();
   auto* top = main->topLayer().get();
-  EXPECT_EQ(main->numChildren(), 3);
-  EXPECT_EQ(main->getChildIndex(main->uiLayer().get()), 0);
-  EXPECT_EQ(main->getChildIndex(camera), 1);
-  EXPECT_EQ(main->getChildIndex(top), 2);
+  EXPECT_EQ(main->numChildren(), below + 3);
+  EXPECT_EQ(main->getChildIndex(main->uiLayer().get()), below);
+  EXPECT_EQ(main->getChildIndex(camera), below + 1);
+  EXPECT_EQ(main->getChildIndex(top), below + 2);
   // Reads after the first make nothing new.
   EXPECT_EQ(main->topLayer().get(), top);
-  EXPECT_EQ(main->numChildren(), 3);
+  EXPECT_EQ(main->numChildren(), below + 3);
 }
 
 TEST_F(MainTest, MaskIsHiddenInTopLayerAndTakesTouchesWhileShown) {
@@ -39,7 +41,7 @@ TEST_F(MainTest, MaskIsHiddenInTopLayerAndTakesTouchesWhileShown) {
   EXPECT_FALSE(mask->visible());
   EXPECT_DOUBLE_EQ(mask->width(), 640);
   EXPECT_DOUBLE_EQ(mask->height(), 1136);
-  EXPECT_EQ(main->getChildIndex(main->topLayer().get()), 1);
+  EXPECT_EQ(main->getChildIndex(main->topLayer().get()), main->getChildIndex(main->uiLayer().get()) + 1);
 
   auto button = main->uiLayer()->addChild(std::make_shared<platform::display::Quad>(200, 100));
   auto* stage = main->stage();
@@ -59,7 +61,7 @@ TEST_F(MainTest, UiLayerIsMadeOnceOnArrival) {
   main->removeFromParent();
   stage->addChild(keep);
   EXPECT_EQ(main->uiLayer().get(), ui);
-  EXPECT_EQ(main->numChildren(), 1);
+  EXPECT_EQ(main->numChildren(), 2);  // the layer over the theme's background
 }
 
 }  // namespace

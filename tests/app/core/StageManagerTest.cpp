@@ -43,11 +43,13 @@ TEST_F(StageManagerTest, StartEndsWhenTheRootIsMade) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->stage(), display->stage().get());
   ASSERT_NE(main->uiLayer(), nullptr);
-  EXPECT_EQ(main->getChildAt(0), main->uiLayer().get());
   EXPECT_TRUE(display->isStarted());
-  EXPECT_EQ(firstScreens, 1);
-  // The picture stays over the interface until the first screen's own report.
+  // The picture stays under the interface until the network probe decides the first screen.
+  EXPECT_EQ(firstScreens, 0);
   EXPECT_EQ(manager.stage()->getChildAt(0), manager.startBg());
+  rt->probe.answer(true);
+  EXPECT_EQ(firstScreens, 1);
+  EXPECT_EQ(manager.startBg(), nullptr);
 }
 
 TEST_F(StageManagerTest, StartPictureCoversTheFullScreenAtTheBottomOfTheNativeStage) {
@@ -88,8 +90,10 @@ TEST_F(StageManagerTest, UndecodablePictureStartsWithoutIt) {
   auto& manager = start();
   EXPECT_EQ(manager.startBg(), nullptr);
   EXPECT_EQ(manager.stage()->numChildren(), 0);
-  ASSERT_EQ(lines.size(), 1u);
+  // One line from the picture, then the context's own (the community configuration installed at start).
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].rfind("[StageManager] ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "[MainConfigManager] CommunityConfig init already");
   rt->advance(1);
   EXPECT_TRUE(manager.displayFramework()->isStarted());
 }
@@ -284,7 +288,8 @@ TEST_F(StageManagerTest, DocumentClassStartsOnceAsTheApp) {
   EXPECT_TRUE(Data::getInstance().configData.showStats());
   EXPECT_EQ(rt->host.attachCount(), 1);
   // The native-service bridges start with it; only the push bridge reports (its service's start).
-  EXPECT_EQ(lines, (std::vector<std::string>{"[NotificationManager] started"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"[MainConfigManager] CommunityConfig init already",
+                                             "[NotificationManager] started"}));
 }
 
 TEST_F(StageManagerTest, DocumentClassWithoutFontHandsNone) {

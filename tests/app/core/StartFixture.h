@@ -7,7 +7,18 @@
 #include <vector>
 
 #include "app/core/Data.h"
+#include "app/core/MainConfigManager.h"
+#include "app/core/NetCheckManager.h"
+#include "app/core/ScreenManager.h"
 #include "app/core/StageManager.h"
+#include "app/core/UIManager.h"
+#include "app/expand/Alert.h"
+#include "app/expand/BottomTip.h"
+#include "app/expand/InitLoading.h"
+#include "app/mvc/BaseMediator.h"
+#include "app/net/Service.h"
+#include "app/themes/AssetsManager.h"
+#include "app/utils/BindUtils.h"
 #include "app/device/NativeServiceManager.h"
 #include "app/utils/Log.h"
 #include "platform/runtime/Diagnostics.h"
@@ -23,6 +34,20 @@ class StartFixture : public ::testing::Test {
     previousSink_ = platform::runtime::setDiagnosticSink([this](std::string_view l) { lines.emplace_back(l); });
   }
   void TearDown() override {
+    // What the root's mediator made at start: the shell, the probe's manager, the screens.
+    UIManager::resetForTests();
+    UIManager::mainUIFactory = nullptr;
+    UIManager::welcomeUIFactory = nullptr;
+    NetCheckManager::resetForTests();
+    Service::resetForTests();
+    MainConfigManager::resetForTests();
+    ScreenManager::resetForTests();
+    BottomTip::resetForTests();
+    InitLoading::resetForTests();
+    Alert::resetForTests();
+    AssetsManager::resetForTests();
+    BindUtils::allUnbind();
+    BaseMediator::can_request = true;
     NativeServiceManager::resetForTests();  // the bridges a document-class start made
     StageManager::resetForTests();
     Data::resetForTests();

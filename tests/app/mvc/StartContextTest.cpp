@@ -43,9 +43,11 @@ TEST_F(StartContextTest, TheStartInstallsAContextThatWatchesTheDisplayAndOwnsThe
   app::MvcEventDispatcher::dispatch(std::make_shared<app::NewsEvent>(app::NewsEvent::NEWS_LIST_EVENT));
   EXPECT_EQ(NewsListCommand::runs, 1);
 
-  rt->advance(1);  // the root is made: nothing is mapped to it yet
+  rt->advance(1);  // the root is made and gets its mediator, the one that finishes the start
   ASSERT_NE(manager.displayFramework()->root(), nullptr);
-  EXPECT_TRUE(context->mediatorMap().mediatorsOf(manager.displayFramework()->root().get()).empty());
+  const auto mediators = context->mediatorMap().mediatorsOf(manager.displayFramework()->root().get());
+  ASSERT_EQ(mediators.size(), 1u);
+  EXPECT_EQ(mediators.front()->className(), "MainMediator");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
 TEST(CommandLine, ReadsEveryOption) {
   const auto p = parse({"--server", "http://127.0.0.1:8080/club", "--probe=https://example.org/ping", "--data-dir",
                         "/tmp/d", "--size", "320x568", "--position", "31.23,121.47", "--debug", "--headless",
-                        "--script", "run.txt", "--assets", "/a", "--font=/f.ttf"});
+                        "--startup-trace", "--script", "run.txt", "--assets", "/a", "--font=/f.ttf"});
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& o = p.options;
   EXPECT_EQ(o.settings.server, "http://127.0.0.1:8080/club/");  // a base address ends in "/"
@@ -37,6 +37,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_DOUBLE_EQ(o.settings.position->longitude, 121.47);
   EXPECT_TRUE(o.debug);
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.startupTrace);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.settings.assetsDir, "/a");
   EXPECT_EQ(o.settings.fontFile, "/f.ttf");

@@ -38,6 +38,8 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"type 车主俱乐部", cmd(Kind::Type, {}, "车主俱乐部")},
       {"shot out/first.PNG", cmd(Kind::Shot, {}, "out/first.PNG")},
       {"dump tree.json", cmd(Kind::Dump, {}, "tree.json")},
+      {"deactivate", cmd(Kind::Deactivate)},
+      {"activate", cmd(Kind::Activate)},
       {"quit", cmd(Kind::Quit)},
   };
   for (const auto& row : table) {
@@ -58,6 +60,7 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"tap 10 20 30", "tap needs 2 numbers"},
       {"tap 1e999 2", "not a number"},
       {"drag 1 2 3 4", "drag needs 5 numbers"},
+      {"deactivate now", "deactivate takes nothing after it"},
       {"drag 1 2 3 4 -1", "0 or more"},
       {"key home", "unknown key"},
       {"key", "unknown key"},

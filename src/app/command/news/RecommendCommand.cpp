@@ -1,0 +1,36 @@
+#include "app/command/news/RecommendCommand.h"
+
+#include "app/core/Data.h"
+#include "app/model/GameData.h"
+#include "app/model/AdimgVO.h"
+#include "app/net/Service.h"
+#include "app/utils/MyObjectTranslator.h"
+
+namespace app {
+
+using platform::runtime::Value;
+
+namespace {
+
+// The reply's array without its null elements, which stand for nothing to show.
+Value withoutNullItems(const Value& array) {
+  if (!array.isArray()) return array;
+  auto kept = Value::array();
+  for (const auto& item : array.items())
+    if (!item.isNullish()) kept.push(item);
+  return kept;
+}
+
+}  // namespace
+
+void RecommendCommand::execute() {
+  Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
+}
+
+void RecommendCommand::result(bool isSuccessful, const Value& data) {
+  // A failure, or a reply without the array, leaves what is shown.
+  if (!isSuccessful || !data.has("array")) return;
+  Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::getVectorByArrayWithClass<AdimgVO>(withoutNullItems(data.get("array"))));
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/core/mainconfig/GeneralConfig.h"
+
+#include "app/command/general/AppadvCommand.h"
+#include "app/command/general/BrandsCommand.h"
+#include "app/command/general/CarModelsCommand.h"
+#include "app/command/general/DistrictCommand.h"
+#include "app/command/general/GetServiceStationCommand.h"
+#include "app/command/general/GettrydealerCommande.h"
+#include "app/command/general/HotLineCommand.h"
+#include "app/command/general/IllegalCityCommand.h"
+#include "app/command/general/KStaticCommand.h"
+#include "app/command/general/PdlJoinCommand.h"
+#include "app/command/general/SearchDealerCommand.h"
+#include "app/command/general/SearchServiceStationCommand.h"
+#include "app/command/general/SeriesCommand.h"
+#include "app/command/general/VerificationCommand.h"
+#include "app/command/my/CheckingCommand.h"
+#include "app/event/GeneralEvent.h"
+#include "app/event/UserInfoEvent.h"
+
+namespace app {
+
+// The shared views (forum, groups, mall, account, consignee addresses, the "my"
+// tab's home) are mapped here as their screens and panels are written.
+void GeneralConfig::mediators() {}
+
+// The command rows in mapping order; rows of commands still to be written join in their places.
+void GeneralConfig::commands() {
+  commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::APPADV_EVENT).toCommand<AppadvCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::PDLJOIN_EVENT).toCommand<PdlJoinCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::SERIES_EVENT).toCommand<SeriesCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::CAR_MODELS_EVENT).toCommand<CarModelsCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::KSTATIC_EVENT).toCommand<KStaticCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::GETTRYDEALER_EVENT).toCommand<GettrydealerCommande>();
+  commandMap->map<GeneralEvent>(GeneralEvent::SERVICE_STATION_EVENT).toCommand<GetServiceStationCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_DEALER_EVENT).toCommand<SearchDealerCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_SERVICE_STATION_EVENT).toCommand<SearchServiceStationCommand>();
+  commandMap->map<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT).toCommand<IllegalCityCommand>();
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "app/module/main/MainUI.h"
+
+#include "app/core/AppConfig.h"
+#include "app/core/Data.h"
+#include "app/core/ScreenManager.h"
+#include "app/core/UIManager.h"
+#include "app/enum/ScreenName.h"
+#include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/news/ActivityListScreen.h"
+#include "app/module/news/MoreOfficialNewsScreen.h"
+#include "app/module/news/NewsHomeScreen.h"
+#include "app/module/news/NewsVideoDetailScreen.h"
+#include "app/module/news/NewsVideoListScreen.h"
+#include "app/utils/LocalStoreManager.h"
+#include "platform/controls/FadeTransitionManager.h"
+
+namespace app {
+
+MainUI* MainUI::current() { return dynamic_cast<MainUI*>(UIManager::getInstance().mainUI()); }
+
+void MainUI::initialize() {
+  // On a first start the guide is shown and this waits, hidden, under it.
+  if (LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, UIManager::FIRST_IN).isNullish())
+    setVisible(false);
+  navigator_ = std::make_shared<BaseScreenNavigator>();
+  initScreenNavigator();
+  platform::controls::FadeTransitionManager(*navigator_, kFadeSeconds);
+  addChild(navigator_);
+  bottomBar_ = std::make_shared<BottomBar>();
+  addChild(bottomBar_);
+}
+
+void MainUI::draw() {
+  BaseControl::draw();
+  navigator_->validate();
+  bottomBar_->validate();
+  bottomBar_->setY(Data::getInstance().screenData.viewPort().height - bottomBar_->height());
+}
+
+void MainUI::showScreen(const std::string& id, const platform::runtime::Value& data) {
+  if (id.empty() || !navigator_) return;
+  navigator_->showScreenWithData(id, data);
+}
+
+void MainUI::setBottomBarVisible(bool flag) {
+  if (bottomBar_) bottomBar_->setVisible(flag);
+}
+
+void MainUI::add(std::string_view id, const ScreenClass& screen) {
+  navigator_->addScreen(std::string(id),
+                        BaseScreenNavigatorItem(ScreenManager::getInstance().generateScreen(screen, false)));
+}
+
+// Each group lists the screens of its table whose classes the app has; a
+// feature adds its own lines here as its screens land.
+
+void MainUI::initScreenNavigator() { add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>()); }
+
+void MainUI::addNewsScreen() {
+  add(ScreenName::MORE_NEWS_OFFICIAL_SCREEN, ScreenClass::of<MoreOfficialNewsScreen>());
+  add(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, ScreenClass::of<NewsVideoDetailScreen>());
+  add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
+  add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
+}
+
+void MainUI::addMyScreen() {}
+
+void MainUI::addApplicationScreen() {}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/module/my/MyModelLocator.h"
+
+#include <memory>
+#include <string>
+
+#include "app/core/AppConfig.h"
+#include "app/event/UserInfoEvent.h"
+#include "app/utils/LocalStoreManager.h"
+#include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
+#include "platform/runtime/Value.h"
+
+namespace app {
+namespace {
+
+using platform::runtime::Value;
+
+// A saved session field as the check sends it: its text, "" when it is missing.
+std::string savedText(const Value& saved, std::string_view key) {
+  const Value v = saved.get(key);
+  if (v.isNullish()) return {};
+  return v.isString() ? v.asString() : v.toString();
+}
+
+}  // namespace
+
+MyModelLocator& MyModelLocator::getInstance() { return Singleton<MyModelLocator>::get(); }
+void MyModelLocator::resetForTests() { Singleton<MyModelLocator>::reset(); }
+
+MyModelLocator::MyModelLocator() { Singleton<MyModelLocator>::claim(this); }
+MyModelLocator::~MyModelLocator() { Singleton<MyModelLocator>::release(this); }
+
+void MyModelLocator::login() {
+  if (isFirstLogin) return;
+  isFirstLogin = true;
+  const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+  if (!saved.isObject()) return;
+  Value request = Value::object();
+  request.set("uid", savedText(saved, "uid"));
+  request.set("passkey", savedText(saved, "passKey"));
+  MvcEventDispatcher::dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, request));
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace app {
+
+// The state of the "my" module: whether this run has tried to resume the login
+// saved on the device. Reached through getInstance(); constructing a second one
+// throws "Singleton class".
+class MyModelLocator {
+ public:
+  static MyModelLocator& getInstance();
+  static void resetForTests();
+
+  MyModelLocator();
+  ~MyModelLocator();
+  MyModelLocator(const MyModelLocator&) = delete;
+  MyModelLocator& operator=(const MyModelLocator&) = delete;
+
+  // Once per run: asks the club server to check the uid and pass key of the saved
+  // copy of the data store ("CHACKING_EVENT"). Without a saved copy at that moment
+  // no check is made in this run, even when a copy is saved later.
+  void login();
+
+  // True once login() has run in this run (the resume has been tried).
+  bool isFirstLogin = false;
+};
+
+}  // namespace app

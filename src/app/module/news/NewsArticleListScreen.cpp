@@ -1,0 +1,41 @@
+#include "app/module/news/NewsArticleListScreen.h"
+
+#include "app/expand/BaseList.h"
+#include "app/expand/TopHeader.h"
+#include "app/module/news/VideoListItemRenderer.h"
+#include "app/themes/AssetsManager.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Event.h"
+#include "platform/display/Image.h"
+
+namespace app {
+
+namespace display = platform::display;
+
+NewsArticleListScreen::NewsArticleListScreen(std::string titleTextId)
+    : TabTopScreen(false), title_(AssetsManager::getInstance().getLanguage(titleTextId)) {}
+
+NewsArticleListScreen::~NewsArticleListScreen() {
+  if (backBtn_) backBtn_->removeEventListener(display::Event::TRIGGERED, this, &NewsArticleListScreen::onBackTriggered);
+}
+
+std::string NewsArticleListScreen::title() const { return _topHeader ? _topHeader->title() : title_; }
+
+void NewsArticleListScreen::setTitle(const std::string& title) {
+  title_ = title;
+  if (_topHeader) _topHeader->setTitle(title);
+}
+
+void NewsArticleListScreen::initialize() {
+  backBtn_ = std::make_shared<platform::controls::Button>();
+  if (auto icon = AssetsManager::getInstance().getTexture("mainIcon", TopHeader::BACK_BTN))
+    backBtn_->setDefaultIcon(std::make_shared<display::Image>(icon));
+  backBtn_->addEventListener(display::Event::TRIGGERED, this, &NewsArticleListScreen::onBackTriggered);
+  addTopHeader(title_, std::vector<DisplayObjectPtr>{backBtn_});
+  addList(nullptr, [] { return std::make_shared<VideoListItemRenderer>(); }, nullptr, true);
+  TabTopScreen::initialize();
+}
+
+void NewsArticleListScreen::onBackTriggered(display::Event&) { back(); }
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include "app/module/news/NewsModelLocator.h"
+
+#include "app/utils/Singleton.h"
+
+namespace app {
+
+NewsModelLocator& NewsModelLocator::getInstance() { return Singleton<NewsModelLocator>::get(); }
+void NewsModelLocator::resetForTests() { Singleton<NewsModelLocator>::reset(); }
+
+NewsModelLocator::NewsModelLocator() { Singleton<NewsModelLocator>::claim(this); }
+NewsModelLocator::~NewsModelLocator() { Singleton<NewsModelLocator>::release(this); }
+
+}  // namespace app

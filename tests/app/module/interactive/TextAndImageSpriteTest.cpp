@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/Data.h"
+#include "app/expand/ChatEipItem.h"
+#include "app/mvc/BaseMediator.h"
+#include "app/module/interactive/TextAndImageSprite.h"
+#include "app/themes/FontManager.h"
+#include "app/themes/MyAssetManager.h"
+#include "app/themes/ResoucesManager.h"
+#include "platform/controls/ControlsFixture.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+
+namespace app {
+namespace {
+
+namespace display = platform::display;
+namespace controls = platform::controls;
+
+const platform::runtime::Bytes kPictureBytes{0x89, 'P', 'N', 'G'};
+
+class TextAndImageSpriteTest : public platform::controls::test::ControlsFixture {
+ protected:
+  TextAndImageSpriteTest() {
+    rt.runtime().settings.server = "https://club.test/";
+    BaseMediator::can_request = true;
+    Data::resetForTests();
+    FontManager::resetForTests();
+    ResoucesManager::resetForTests();
+    Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
+    ResoucesManager::getInstance().setAssets(std::make_shared<MyAssetManager>());
+  }
+  ~TextAndImageSpriteTest() override {
+    stage()->removeChildren(0, -1, true);
+    ResoucesManager::resetForTests();
+    FontManager::resetForTests();
+    Data::resetForTests();
+  }
+
+  std::shared_ptr<TextAndImageSprite> body(const std::string& markup) {
+    auto b = std::make_shared<TextAndImageSprite>(markup, std::string(FontManager::BLACK_Text_TEXTFORMAT));
+    b->refreshHandler = [this] { ++refreshes; };
+    return b;
+  }
+  // Answers the picture request in flight with a picture of this size, or fails it.
+  void answer(int width, int height, bool ok = true) {
+    rt.advance(0);
+    const auto ids = rt.http.pendingIds();
+    ASSERT_EQ(ids.size(), 1u);
+    rt.images.setSize(width, height);
+    if (ok)
+      rt.http.replyBytes(ids[0], kPictureBytes);
+    else
+      rt.http.reply(ids[0], "", 0, 404);
+    rt.advance(0);
+  }
+  std::vector<display::Image*> pictures(const TextAndImageSprite& b) const {
+    std::vector<display::Image*> out;
+    for (const auto& c : b.children())
+      if (auto* i = dynamic_cast<display::Image*>(c.get())) out.push_back(i);
+    return out;
+  }
+  std::vector<controls::Label*> labels(const TextAndImageSprite& b) const {
+    std::vector<controls::Label*> out;
+    for (const auto& c : b.children())
+      if (auto* l = dynamic_cast<controls::Label*>(c.get())) out.push_back(l);
+    return out;
+  }
+
+  int refreshes = 0;
+};
+
+TEST_F(TextAndImageSpriteTest, BlankMarkupPlacesNothingAndCompletes) {
+  auto b = body("\n  \n\t\n");
+  EXPECT_TRUE(b->isLoadComplete()) << "complete before its first validation";
+  add(b);
+  EXPECT_EQ(b->getHeight(), 0);
+  EXPECT_EQ(b->numChildren(), 0);
+  EXPECT_GE(refreshes, 4) << "each line asks its owner to measure again";
+  EXPECT_TRUE(b->isLoadComplete());
+}
+
+TEST_F(TextAndImageSpriteTest, LinesBecomeLabelsAndPictures) {
+  auto b = add(body("他说\"你好\"<img src=\"data/pic/road.jpg\" />文字里提到img<IMG SRC='x.png'>1 < 2"));
+  // Lines: 他说'你好' | <img .../> | 文字里提到img | <IMG SRC='x.png'>1 | < 2
+  ASSERT_EQ(labels(*b).size(), 1u);
+  EXPECT_EQ(labels(*b)[0]->visibleText(), "他说'你好'");
+  EXPECT_EQ(labels(*b)[0]->x(), 20);
+  EXPECT_FALSE(b->isLoadComplete()) << "the picture is on its way";
+  const int textHeight = b->getHeight();
+  EXPECT_GT(textHeight, 0);
+  b->initContent();
+  EXPECT_EQ(rt.http.pendingIds().size(), 1u) << "a pass while the picture is in flight takes no line";
+
+  answer(1000, 500);
+  const auto shown = pictures(*b);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->name(), "Child3");
+  EXPECT_DOUBLE_EQ(shown[0]->width(), 600);
+  EXPECT_DOUBLE_EQ(shown[0]->height(), 300);
+  EXPECT_DOUBLE_EQ(shown[0]->x(), 20);
+  EXPECT_DOUBLE_EQ(shown[0]->y(), textHeight + 10);
+  // "img" without "src" shows nothing; upper-case IMG is no picture; "<" starts a line.
+  ASSERT_EQ(labels(*b).size(), 3u);
+  EXPECT_EQ(labels(*b)[2]->visibleText(), "< 2");
+  EXPECT_TRUE(rt.http.pendingIds().empty());
+  EXPECT_TRUE(b->isLoadComplete());
+  EXPECT_EQ(b->height(), b->getHeight());
+}
+
+TEST_F(TextAndImageSpriteTest, PictureSizesAndFailures) {
+  auto b = add(body("<img src='a/small.png'/><img src='a/broken.png'/><img src='noextension'/><img src='a/big.png'/>"));
+  answer(300, 120);
+  ASSERT_EQ(pictures(*b).size(), 1u);
+  EXPECT_DOUBLE_EQ(pictures(*b)[0]->x(), 170);
+  EXPECT_DOUBLE_EQ(pictures(*b)[0]->width(), 300);
+  EXPECT_EQ(b->getHeight(), 130);
+  answer(10, 10, false);  // a failed picture leaves no trace and the next line follows
+  EXPECT_EQ(b->getHeight(), 130);
+  EXPECT_TRUE(rt.http.pendingIds().empty()) << "an address without '.' is never fetched";
+  b->initContent();  // the owner's next pass goes on
+  answer(1280, 200);
+  ASSERT_EQ(pictures(*b).size(), 2u);
+  EXPECT_DOUBLE_EQ(pictures(*b)[1]->width(), 600);
+  EXPECT_DOUBLE_EQ(pictures(*b)[1]->height(), 200 * 600.0 / 1280);
+  EXPECT_EQ(b->getHeight(), 130 + int(200 * 600.0 / 1280 + 10));
+
+  // A picture already loaded is placed without a fetch.
+  auto again = add(body("<img src='a/small.png'/>"));
+  EXPECT_TRUE(rt.http.pendingIds().empty());
+  EXPECT_EQ(pictures(*again).size(), 1u);
+}
+
+TEST_F(TextAndImageSpriteTest, NewContentStartsOverAndDropsLatePictures) {
+  auto b = add(body("旧的第一行<img src='a/late.png'/>旧的第二行"));
+  ASSERT_EQ(rt.http.pendingIds().size(), 1u);
+  b->setContent("新的内容");
+  b->initContent();
+  answer(200, 200);
+  EXPECT_TRUE(pictures(*b).empty()) << "the old body's picture is not placed";
+  ASSERT_EQ(labels(*b).size(), 1u);
+  EXPECT_EQ(labels(*b)[0]->visibleText(), "新的内容");
+  EXPECT_EQ(labels(*b)[0]->y(), 0);
+
+  b->clear();
+  EXPECT_EQ(b->numChildren(), 0);
+  EXPECT_TRUE(b->isLoadComplete());
+}
+
+class LazyBodyTest : public TextAndImageSpriteTest {
+ protected:
+  // A scroll container of this height holding an owner block at `ownerY`, whose
+  // body sits `bodyY` below its top, as the article detail holds it.
+  // With `deep` the body lies one block further down, 100 below the owner's top,
+  // and is told its scroller.
+  std::shared_ptr<TextAndImageSprite> inScroller(double height, double ownerY, double bodyY, int lines,
+                                                 double scroll = 0, bool deep = false) {
+    scroller = add(std::make_shared<controls::ScrollContainer>());
+    scroller->setSize(640, height);
+    scroller->addContent(std::make_shared<display::Quad>(640, 20000, display::rgb(0xFFFFFF)));
+    owner = scroller->addContent(std::make_shared<display::Sprite>());
+    owner->setY(ownerY);
+    validateAll();
+    scroller->setVerticalScrollPosition(scroll);
+    std::string markup;
+    for (int i = 0; i < lines; ++i) markup += "第" + std::to_string(i) + "行<br/>\n";
+    auto b = body(markup);
+    b->setY(bodyY);
+    if (deep) {
+      auto middle = owner->addChild(std::make_shared<display::Sprite>());
+      middle->setY(100);
+      b->setScrollContainer(scroller);
+      middle->addChild(b);
+    } else {
+      owner->addChild(b);
+    }
+    return b;
+  }
+  // Each piece placed from `from` on was tested against the band of its own pass.
+  void expectBand(const TextAndImageSprite& b, double t, double s, double H, size_t from = 0) {
+    ASSERT_GT(b.spriteArr().size(), from);
+    for (size_t i = from; i < b.spriteArr().size(); ++i) {
+      const auto& piece = b.spriteArr()[i];
+      const int bottom = int(t + piece->y() + piece->height());
+      const bool inBand = bottom >= s - 2 * H && bottom <= s + 2 * H;
+      EXPECT_EQ(piece->visible(), inBand) << "piece with bottom " << bottom;
+      EXPECT_EQ(piece->parent() == &b, inBand) << "piece with bottom " << bottom;
+    }
+  }
+
+  std::shared_ptr<controls::ScrollContainer> scroller;
+  std::shared_ptr<display::Sprite> owner;
+};
+
+TEST_F(LazyBodyTest, BuildsOnlyTwoHeightsAheadAndMoreWhenScrolled) {
+  auto b = inScroller(400, 0, 0, 200);
+  validateAll();
+  const int first = b->getHeight();
+  EXPECT_GT(first, 800);
+  const auto& placed = b->spriteArr();
+  ASSERT_GE(placed.size(), 2u);
+  EXPECT_LE(first - int(placed.back()->height()), 800) << "lines are taken while the height is at most 800";
+  EXPECT_FALSE(placed.back()->visible());
+  EXPECT_EQ(placed.back()->parent(), nullptr);
+  EXPECT_FALSE(b->isLoadComplete());
+
+  // Without scrolling a new pass takes nothing and calls no refresh.
+  const int calls = refreshes;
+  b->initContent();
+  EXPECT_EQ(b->getHeight(), first);
+  EXPECT_EQ(refreshes, calls);
+
+  // Pieces of earlier passes keep their state: testing them again is the owner's part.
+  const size_t firstPass = placed.size();
+  scroller->setVerticalScrollPosition(600);
+  b->initContent();
+  EXPECT_GT(b->getHeight(), 1400);
+  EXPECT_LE(b->getHeight() - int(b->spriteArr().back()->height()), 1400);
+  expectBand(*b, 0, 600, 400, firstPass);
+}
+
+TEST_F(LazyBodyTest, BandIsMeasuredFromTheBodysTopInTheContent) {
+  auto b = inScroller(200, 480, 20, 60, 500);  // t = 500
+  validateAll();
+  EXPECT_GT(b->getHeight(), 900);
+  EXPECT_LE(b->getHeight() - int(b->spriteArr().back()->height()), 900);
+  expectBand(*b, 500, 500, 200);
+}
+
+TEST_F(LazyBodyTest, ToldScrollContainerCountsAsHost) {
+  // Deeper than the third ancestor: only a scroller it is told of limits it.
+  auto b = inScroller(300, 0, 0, 100, 0, true);
+  validateAll();
+  EXPECT_GT(b->getHeight(), 600);
+  EXPECT_LE(b->getHeight() - int(b->spriteArr().back()->height()), 600);
+  expectBand(*b, 100, 0, 300);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/command/general/GeneralFixture.h"
+#include "app/core/AppConfig.h"
+#include "app/module/my/MyModelLocator.h"
+#include "app/utils/LocalStoreManager.h"
+
+namespace app::testing {
+namespace {
+
+class MyModelLocatorTest : public GeneralFixture {
+ protected:
+  static void save(const Value& copy) {
+    LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, copy);
+  }
+};
+
+TEST_F(MyModelLocatorTest, IsOneInstance) {
+  auto& first = MyModelLocator::getInstance();
+  EXPECT_FALSE(first.isFirstLogin);
+  try {
+    MyModelLocator second;
+    ADD_FAILURE() << "a second locator was made";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Singleton class");
+  }
+  EXPECT_EQ(&MyModelLocator::getInstance(), &first);
+}
+
+TEST_F(MyModelLocatorTest, ChecksTheSavedLoginOnceWithWhatTheCopyHolds) {
+  save(Value::object({{"uid", "42"}, {"passKey", "k9"}, {"myaccount", 300}}));
+  MyModelLocator::getInstance().login();
+  ASSERT_EQ(sentCount(), 1u);
+  const Value body = lastBody();
+  EXPECT_EQ(body.get("act").asString(), "checking");
+  EXPECT_EQ(body.get("uid").asString(), "42");
+  EXPECT_EQ(body.get("passkey").asString(), "k9");
+  EXPECT_FALSE(body.has("myaccount"));
+
+  MyModelLocator::getInstance().login();
+  EXPECT_EQ(sentCount(), 1u);
+}
+
+TEST_F(MyModelLocatorTest, ALoggedOutCopySendsAnEmptyPair) {
+  save(store().toValue());  // a run in which nobody logged in
+  MyModelLocator::getInstance().login();
+  ASSERT_EQ(sentCount(), 1u);
+  EXPECT_TRUE(lastBody().get("uid").strictEquals(Value("")));
+  EXPECT_TRUE(lastBody().get("passkey").strictEquals(Value("")));
+}
+
+TEST_F(MyModelLocatorTest, NoCopyMeansNoCheckForTheWholeRun) {
+  MyModelLocator::getInstance().login();
+  save(Value::object({{"uid", "42"}, {"passKey", "k9"}}));
+  MyModelLocator::getInstance().login();
+  EXPECT_EQ(sentCount(), 0u);
+  EXPECT_TRUE(MyModelLocator::getInstance().isFirstLogin);
+}
+
+}  // namespace
+}  // namespace app::testing
