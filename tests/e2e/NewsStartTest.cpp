@@ -33,14 +33,21 @@ TEST_F(NewsStart, FirstStartShowsTheGuideThenTheNewsTabAndLaterStartsSkipIt) {
   EXPECT_FALSE(e2e::bodiesOf(*server, "news", "index").empty());
   EXPECT_FALSE(e2e::bodiesOf(*server, "news", "recommend").empty());
 
-  // The same phone again: straight to the news.
+  // The same phone again: straight to the news; then a tap on the first title opens it.
   const std::string again = "wait 2000\n"
                             "dump " + phone.file("again.json").string() + "\n"
+                            "tap 300 630\nwait 2500\n"
+                            "dump " + phone.file("article.json").string() + "\n"
+                            "shot " + (shots / "news_article.png").string() + "\n"
                             "quit\n";
   ASSERT_EQ(phone.run(again, server->baseUrl()), 0) << phone.log();
   const auto second = readDump(phone.file("again.json"));
   EXPECT_FALSE(second.hasClass("WelcomeUI"));
   EXPECT_TRUE(second.hasText(kFirstTitle));
+  EXPECT_TRUE(readDump(phone.file("article.json")).hasClass("NewsVideoDetailScreen"));
+  const auto details = e2e::bodiesOf(*server, "news", "detail");
+  ASSERT_FALSE(details.empty());
+  EXPECT_EQ(details.back().value("aid", nlohmann::json()), nlohmann::json(3124));
 }
 
 TEST_F(NewsStart, VideoAndActivityTabsAndAPullUpLoadsTheSecondPage) {
