@@ -34,6 +34,15 @@ class MyObjectTranslator {
     return instance;
   }
 
+  // The array without its null elements, for replies whose nulls stand for nothing to show.
+  static Value withoutNullItems(const Value& array) {
+    if (!array.isArray()) return array;
+    auto kept = Value::array();
+    for (const auto& item : array.items())
+      if (!item.isNullish()) kept.push(item);
+    return kept;
+  }
+
   // A new typed list made from the array `array`, one item per element in order: a
   // keyed object or an absent element becomes an instance of T, an instance of T is
   // taken as it is, anything else is logged and skipped. No array (absent, an object,

@@ -7,17 +7,6 @@
 #include "app/utils/MyObjectTranslator.h"
 
 namespace app {
-namespace {
-
-// The reply's array without its null elements, which stand for no activity.
-platform::runtime::Value withoutNullItems(const platform::runtime::Value& array) {
-  auto kept = platform::runtime::Value::array();
-  for (const auto& item : array.items())
-    if (!item.isNullish()) kept.push(item);
-  return kept;
-}
-
-}  // namespace
 
 void ActivityCommand::execute() {
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), platform::runtime::Value());
@@ -26,7 +15,7 @@ void ActivityCommand::execute() {
 void ActivityCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
   Data::getInstance().gameData->setNewsActivityVector(
-      MyObjectTranslator::getVectorByArrayWithClass<NewsActivityVO>(withoutNullItems(data.get("array"))));
+      MyObjectTranslator::getVectorByArrayWithClass<NewsActivityVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
 }
 
 }  // namespace app

@@ -7,17 +7,6 @@
 #include "app/utils/MyObjectTranslator.h"
 
 namespace app {
-namespace {
-
-// The reply's array without its null elements, which stand for no article.
-platform::runtime::Value withoutNullItems(const platform::runtime::Value& array) {
-  auto kept = platform::runtime::Value::array();
-  for (const auto& item : array.items())
-    if (!item.isNullish()) kept.push(item);
-  return kept;
-}
-
-}  // namespace
 
 void NewsListCommand::execute() {
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()),
@@ -27,7 +16,7 @@ void NewsListCommand::execute() {
 void NewsListCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
   Data::getInstance().gameData->setNewsVector(
-      MyObjectTranslator::getVectorByArrayWithClass<NewsListSimpleVO>(withoutNullItems(data.get("array"))));
+      MyObjectTranslator::getVectorByArrayWithClass<NewsListSimpleVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
 }
 
 }  // namespace app

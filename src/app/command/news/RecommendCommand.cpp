@@ -10,18 +10,6 @@ namespace app {
 
 using platform::runtime::Value;
 
-namespace {
-
-// The reply's array without its null elements, which stand for nothing to show.
-Value withoutNullItems(const Value& array) {
-  if (!array.isArray()) return array;
-  auto kept = Value::array();
-  for (const auto& item : array.items())
-    if (!item.isNullish()) kept.push(item);
-  return kept;
-}
-
-}  // namespace
 
 void RecommendCommand::execute() {
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
@@ -30,7 +18,7 @@ void RecommendCommand::execute() {
 void RecommendCommand::result(bool isSuccessful, const Value& data) {
   // A failure, or a reply without the array, leaves what is shown.
   if (!isSuccessful || !data.has("array")) return;
-  Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::getVectorByArrayWithClass<AdimgVO>(withoutNullItems(data.get("array"))));
+  Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::getVectorByArrayWithClass<AdimgVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
 }
 
 }  // namespace app
