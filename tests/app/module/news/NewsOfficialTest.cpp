@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "NewsFixture.h"
 #include "app/expand/BaseList.h"
@@ -12,9 +9,6 @@
 #include "app/module/news/NewsTitleHotspotSprite.h"
 #include "app/module/news/TitleBarSprite.h"
 #include "platform/controls/PageIndicator.h"
-#include "platform/display/Rasterizer.h"
-#include "platform/qt/QtImageCodec.h"
-#include "platform/qt/QtRasterizer.h"
 
 namespace app::testing {
 namespace {
@@ -140,9 +134,7 @@ TEST_F(NewsOfficialTest, CarouselNullIsIgnoredAndEmptyShowsNoPages) {
   EXPECT_EQ(official()->hotspot()->pageIndicator()->pageCount(), 0);
 }
 
-// Off until a tap on a row of the official list, coming back to the news home, reaches
-// the list again (the row is pressed but the tap is lost).
-TEST_F(NewsOfficialTest, DISABLED_CarouselPictureAndRowHandTheArticleToTheDetail) {
+TEST_F(NewsOfficialTest, CarouselPictureAndRowHandTheArticleToTheDetail) {
   startOnNewsHome();
   ASSERT_TRUE(answer("news/recommend", kRecommendReply));
   ASSERT_TRUE(answer("news/index", kIndexReply));
@@ -162,6 +154,8 @@ TEST_F(NewsOfficialTest, DISABLED_CarouselPictureAndRowHandTheArticleToTheDetail
 
   UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
   settle();
+  // The busy indicator's mask takes touches until a reply arrives.
+  ASSERT_TRUE(answer("news/index", kIndexReply));
   // The video tab may leave its own title in the hand-off; a row still opens under "官方新闻".
   NewsModelLocator::getInstance().newsItemObj.set("title", Value("视频新闻"));
   auto row = official()->newsList()->itemRendererAt(1);
