@@ -1,8 +1,17 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 
 #include "platform/display/TextFormat.h"
 #include "platform/qt/GuiApplication.h"
@@ -30,5 +39,40 @@ inline platform::display::TextFormat format(double size, platform::display::Colo
   f.bold = bold;
   return f;
 }
+
+// Runs the benchmarks with interleaved repetitions unless the command line asks
+// otherwise (a busy moment then hits both sides of a ratio), into `reporter`.
+inline int runInterleaved(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+// The texts of the benchmarks' feed row: a white card of `width` x `height`
+// with a bold title and a grey detail line right of a 100-pixel picture, and
+// a separator at the bottom.
+struct FeedRowTexts {
+  std::shared_ptr<platform::display::TextField> title, detail;
+
+  void build(platform::display::DisplayObjectContainer& row, double width, double height) {
+    namespace display = platform::display;
+    row.addChildAt(std::make_shared<display::Quad>(width, height, display::rgb(0xFFFFFF)), 0);
+    title = row.addChild(std::make_shared<display::TextField>(480, 40, "", format(28, 0x222222, true)));
+    title->setPosition(140, 20);
+    detail = row.addChild(std::make_shared<display::TextField>(480, 32, "", format(22, 0x888888)));
+    detail->setPosition(140, 70);
+    auto line = row.addChild(std::make_shared<display::Quad>(width - 20, 1, display::rgb(0xDDDDDD)));
+    line->setPosition(20, height - 1);
+  }
+  void fill(const platform::runtime::Value& data) {
+    title->setText(data.get("title").toString());
+    detail->setText(data.get("detail").toString());
+  }
+};
 
 }  // namespace bench

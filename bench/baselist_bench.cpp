@@ -57,25 +57,18 @@ class FeedRow : public app::LoadImgDefaultListItemRenderer {
 
  protected:
   void initialize() override {
-    addChild(std::make_shared<display::Quad>(kWidth, kRowHeight, display::rgb(0xFFFFFF)));
+    texts_.build(*this, kWidth, kRowHeight);
     _img = addChild(std::make_shared<display::Image>(_texture));
     _img->setPosition(20, 10);
-    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", bench::format(28, 0x222222, true)));
-    title_->setPosition(140, 20);
-    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", bench::format(22, 0x888888)));
-    detail_->setPosition(140, 70);
-    auto line = addChild(std::make_shared<display::Quad>(kWidth - 20, 1, display::rgb(0xDDDDDD)));
-    line->setPosition(20, kRowHeight - 1);
   }
   void commitData() override {
-    if (!title_) return;
-    title_->setText(data().get("title").toString());
-    detail_->setText(data().get("detail").toString());
+    if (!texts_.title) return;
+    texts_.fill(data());
     addImg();
   }
 
  private:
-  std::shared_ptr<display::TextField> title_, detail_;
+  bench::FeedRowTexts texts_;
 };
 
 std::shared_ptr<controls::ListCollection> page(int number) {

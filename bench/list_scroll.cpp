@@ -60,24 +60,17 @@ class FeedRow : public controls::ListItemRenderer {
 
  protected:
   void initialize() override {
-    addChild(std::make_shared<display::Quad>(kWidth, kRowHeight, display::rgb(0xFFFFFF)));
+    texts_.build(*this, kWidth, kRowHeight);
     auto picture = addChild(std::make_shared<display::Quad>(100, 100, display::rgb(0xCCCCCC)));
     picture->setPosition(20, 10);
-    title_ = addChild(std::make_shared<display::TextField>(480, 40, "", bench::format(28, 0x222222, true)));
-    title_->setPosition(140, 20);
-    detail_ = addChild(std::make_shared<display::TextField>(480, 32, "", bench::format(22, 0x888888)));
-    detail_->setPosition(140, 70);
-    auto line = addChild(std::make_shared<display::Quad>(kWidth - 20, 1, display::rgb(0xDDDDDD)));
-    line->setPosition(20, kRowHeight - 1);
   }
   void commitData() override {
-    if (!title_) return;
-    title_->setText(data().get("title").toString());
-    detail_->setText(data().get("detail").toString());
+    if (!texts_.title) return;
+    texts_.fill(data());
   }
 
  private:
-  std::shared_ptr<display::TextField> title_, detail_;
+  bench::FeedRowTexts texts_;
 };
 
 std::shared_ptr<controls::ListCollection> feed(int n) {
@@ -284,14 +277,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   bench::setUpQt(argc, argv);
-  // Interleaved repetitions unless asked otherwise: a busy moment hits both sides.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runInterleaved(argc, argv, reporter);
 }

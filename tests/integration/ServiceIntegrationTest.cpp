@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtTimeSource.h"
 #include "platform/testing/DemoServerProcess.h"
+#include "support/QtWait.h"
 
 // The server client with the real Qt HTTP client and picture decoder against the demo
 // club server on loopback. The run clock follows real time here, since the other end is
@@ -26,13 +25,7 @@ namespace {
 constexpr int kWaitMs = 10000;
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
-  QEventLoop loop;
-  QTimer give;
-  give.setSingleShot(true);
-  QObject::connect(&give, &QTimer::timeout, &loop, &QEventLoop::quit);
-  give.start(timeoutMs);
-  while (!done() && give.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents);
-  return done();
+  return testsupport::runQtUntil(done, timeoutMs);
 }
 
 class ServiceIntegrationTest : public ServiceFixture {

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QWidget>
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -23,6 +18,7 @@
 #include "platform/qt/QtWebViewFactory.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/testing/TestRuntime.h"
+#include "support/LoopbackSite.h"
 
 // The web-page panel over the real Qt web view, headless, on a page served on
 // loopback that sends itself on to another address. The run clock follows real
@@ -36,51 +32,15 @@ namespace runtime = platform::runtime;
 constexpr int kPageTimeoutMs = 20000;  // the engine starts a process of its own at the first page
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPageTimeoutMs) {
-  QEventLoop loop;
-  QTimer give;
-  give.setSingleShot(true);
-  QObject::connect(&give, &QTimer::timeout, &loop, &QEventLoop::quit);
-  give.start(timeoutMs);
-  while (!done() && give.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents, 20);
-  return done();
+  return testsupport::runQtUntil(done, timeoutMs);
 }
 
-// "/login" moves on to "/done?kavloAppsid=key&uid=7" by itself (a meta refresh).
-class RedirectingSite {
- public:
-  RedirectingSite() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
-    });
-  }
-  bool listening() const { return server_.isListening(); }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
-  }
-
- private:
-  void serve(QTcpSocket* socket) {
-    auto request = std::make_shared<QByteArray>();
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request] {
-      *request += socket->readAll();
-      if (!request->contains("\r\n\r\n")) return;
-      const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
-      const QByteArray path = words.size() > 1 ? words[1] : QByteArray("/");
-      QByteArray body = "<html><body style=\"margin:0;background:#00ff00\">done</body></html>";
-      if (path == "/login")
-        body = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=/done?kavloAppsid=key&amp;uid=7\">"
-               "</head><body>login</body></html>";
-      socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                    "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-      socket->disconnectFromHost();
-      request->clear();
-    });
-  }
-
-  QTcpServer server_;
-};
+// "/login" moves on to "/done?kavloAppsid=key&uid=7" by itself.
+testsupport::LoopbackSite redirectingSite() {
+  return testsupport::LoopbackSite(
+      {{"/login", testsupport::LoopbackSite::refreshTo("/done?kavloAppsid=key&amp;uid=7", "login")},
+       {"/done", testsupport::LoopbackSite::colouredPage("#00ff00", "done")}});
+}
 
 class WebPagePanelIntegrationTest : public ::testing::Test {
  protected:
@@ -122,7 +82,7 @@ class WebPagePanelIntegrationTest : public ::testing::Test {
   platform::qt::QtWindow window{rt.application, platform::qt::WindowOptions{640, 1136, false}};
   display::Display display{rt.scheduler, {0, 0, 640, 1136}, 640, 1136};
   std::unique_ptr<platform::qt::QtWebViewFactory> factory;
-  RedirectingSite site;
+  testsupport::LoopbackSite site = redirectingSite();
   std::shared_ptr<WebPagePanel> panel;
 };
 

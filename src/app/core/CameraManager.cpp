@@ -1,37 +1,22 @@
 #include "app/core/CameraManager.h"
 
-#include <stdexcept>
-
 #include "app/core/UIManager.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
-namespace {
 
-CameraManager* instance = nullptr;
+CameraManager& CameraManager::getInstance() { return Singleton<CameraManager>::get(); }
 
-std::unique_ptr<CameraManager>& holder() {
-  static std::unique_ptr<CameraManager> h;
-  return h;
-}
-
-}  // namespace
-
-CameraManager& CameraManager::getInstance() {
-  if (!instance) holder() = std::make_unique<CameraManager>();
-  return *instance;
-}
-
-void CameraManager::resetForTests() { holder().reset(); }
+void CameraManager::resetForTests() { Singleton<CameraManager>::reset(); }
 
 CameraManager::CameraManager() {
-  if (instance) throw std::logic_error("singletone class");
-  instance = this;
+  Singleton<CameraManager>::claim(this, "singletone class");
   albumUI_ = std::make_shared<MyAlbumUI>();
 }
 
 CameraManager::~CameraManager() {
   if (cameraUI_) cameraUI_->removeFromParent();
-  if (instance == this) instance = nullptr;
+  Singleton<CameraManager>::release(this);
 }
 
 void CameraManager::showCamera(MyCameraUI::PictureCallback func) {

@@ -2,38 +2,21 @@
 
 #include "app/model/GameData.h"
 
-#include <stdexcept>
-
+#include "app/utils/Singleton.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
-namespace {
 
-Data* instance = nullptr;
+Data& Data::getInstance() { return Singleton<Data>::get(); }
 
-std::unique_ptr<Data>& holder() {
-  static std::unique_ptr<Data> h;
-  return h;
-}
-
-}  // namespace
-
-Data& Data::getInstance() {
-  if (!instance) holder() = std::make_unique<Data>();
-  return *instance;
-}
-
-void Data::resetForTests() { holder().reset(); }
+void Data::resetForTests() { Singleton<Data>::reset(); }
 
 Data::Data() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<Data>::claim(this, "Singleton Class");
 }
 
-Data::~Data() {
-  if (instance == this) instance = nullptr;
-}
+Data::~Data() { Singleton<Data>::release(this); }
 
 void Data::initData(std::string_view modelType, const platform::display::Stage& stage,
                     std::optional<platform::display::Rect> screenVisibleBounds,

@@ -1,39 +1,22 @@
 #include "app/core/MainConfigManager.h"
 
-#include <stdexcept>
-
 #include "app/core/StageManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/mvc/Context.h"
 #include "platform/runtime/Diagnostics.h"
 
 namespace app {
-namespace {
 
-MainConfigManager* instance = nullptr;
+MainConfigManager& MainConfigManager::getInstance() { return Singleton<MainConfigManager>::get(); }
 
-std::unique_ptr<MainConfigManager>& holder() {
-  static std::unique_ptr<MainConfigManager> h;
-  return h;
-}
-
-}  // namespace
-
-MainConfigManager& MainConfigManager::getInstance() {
-  if (!instance) holder() = std::make_unique<MainConfigManager>();
-  return *instance;
-}
-
-void MainConfigManager::resetForTests() { holder().reset(); }
+void MainConfigManager::resetForTests() { Singleton<MainConfigManager>::reset(); }
 
 MainConfigManager::MainConfigManager() {
-  if (instance) throw std::logic_error("Singleton class");
-  instance = this;
+  Singleton<MainConfigManager>::claim(this, "Singleton class");
 }
 
-MainConfigManager::~MainConfigManager() {
-  if (instance == this) instance = nullptr;
-}
+MainConfigManager::~MainConfigManager() { Singleton<MainConfigManager>::release(this); }
 
 void MainConfigManager::addConfig(std::type_index configClass, const ConfigFactory& make) {
   if (installed_.count(configClass)) return;

@@ -1,7 +1,5 @@
 #include "app/core/NetCheckManager.h"
 
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "app/core/AppConfig.h"
@@ -14,36 +12,23 @@
 #include "app/utils/BindUtils.h"
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StartupTrace.h"
 
 namespace app {
-namespace {
 
-NetCheckManager* instance = nullptr;
+NetCheckManager& NetCheckManager::getInstance() { return Singleton<NetCheckManager>::get(); }
 
-std::unique_ptr<NetCheckManager>& holder() {
-  static std::unique_ptr<NetCheckManager> h;
-  return h;
-}
-
-}  // namespace
-
-NetCheckManager& NetCheckManager::getInstance() {
-  if (!instance) holder() = std::make_unique<NetCheckManager>();
-  return *instance;
-}
-
-NetCheckManager* NetCheckManager::existing() { return instance; }
+NetCheckManager* NetCheckManager::existing() { return Singleton<NetCheckManager>::current(); }
 
 void NetCheckManager::resetForTests() {
-  holder().reset();
+  Singleton<NetCheckManager>::reset();
   hooks = {};
 }
 
 NetCheckManager::NetCheckManager() {
-  if (instance) throw std::logic_error(std::string(kSingletonError));
-  instance = this;
+  Singleton<NetCheckManager>::claim(this, kSingletonError.data());
   probe_ = platform::runtime::Runtime::current().probe;
   if (!probe_) {
     Log::print("NetCheckManager", "no network probe; the start waits for none");
@@ -59,7 +44,7 @@ NetCheckManager::~NetCheckManager() {
     if (startListener_) probe_->removeStatusListener(startListener_);
     if (reCheckListener_) probe_->removeStatusListener(reCheckListener_);
   }
-  if (instance == this) instance = nullptr;
+  Singleton<NetCheckManager>::release(this);
 }
 
 void NetCheckManager::onStartReport(bool available, std::string_view code) {

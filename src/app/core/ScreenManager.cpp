@@ -1,34 +1,18 @@
 #include "app/core/ScreenManager.h"
 
-#include <stdexcept>
+#include "app/utils/Singleton.h"
 
 namespace app {
-namespace {
 
-ScreenManager* instance = nullptr;
+ScreenManager& ScreenManager::getInstance() { return Singleton<ScreenManager>::get(); }
 
-std::unique_ptr<ScreenManager>& holder() {
-  static std::unique_ptr<ScreenManager> h;
-  return h;
-}
-
-}  // namespace
-
-ScreenManager& ScreenManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ScreenManager>();
-  return *instance;
-}
-
-void ScreenManager::resetForTests() { holder().reset(); }
+void ScreenManager::resetForTests() { Singleton<ScreenManager>::reset(); }
 
 ScreenManager::ScreenManager() {
-  if (instance) throw std::logic_error("sigleton class");
-  instance = this;
+  Singleton<ScreenManager>::claim(this, "sigleton class");
 }
 
-ScreenManager::~ScreenManager() {
-  if (instance == this) instance = nullptr;
-}
+ScreenManager::~ScreenManager() { Singleton<ScreenManager>::release(this); }
 
 ScreenManager::ScreenSource ScreenManager::generateScreen(const ScreenSource& screen, bool isCreateOnlyOnce) {
   if (const auto* object = std::get_if<DisplayObjectPtr>(&screen)) {

@@ -1,9 +1,8 @@
 #include "app/core/ShareManager.h"
 
-#include <stdexcept>
-
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Juggler.h"
 
 namespace app {
@@ -11,31 +10,20 @@ namespace {
 
 namespace display = platform::display;
 
-ShareManager* instance = nullptr;
-
-std::unique_ptr<ShareManager>& holder() {
-  static std::unique_ptr<ShareManager> h;
-  return h;
-}
-
 }  // namespace
 
-ShareManager& ShareManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ShareManager>();
-  return *instance;
-}
+ShareManager& ShareManager::getInstance() { return Singleton<ShareManager>::get(); }
 
-void ShareManager::resetForTests() { holder().reset(); }
+void ShareManager::resetForTests() { Singleton<ShareManager>::reset(); }
 
 ShareManager::ShareManager() {
-  if (instance) throw std::logic_error("singletone class");
-  instance = this;
+  Singleton<ShareManager>::claim(this, "singletone class");
   shareContent_ = std::make_shared<ShareContent>();
 }
 
 ShareManager::~ShareManager() {
   if (shareContent_) shareContent_->removeFromParent();
-  if (instance == this) instance = nullptr;
+  Singleton<ShareManager>::release(this);
 }
 
 void ShareManager::showShare(std::function<void()> func) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "app/core/ConfigType.h"
 #include "app/core/Data.h"
@@ -18,6 +17,7 @@
 #include "app/themes/MyAssetManager.h"
 #include "app/themes/ResoucesManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/FrameStatsOverlay.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -33,13 +33,6 @@ namespace {
 
 namespace display = platform::display;
 namespace runtime = platform::runtime;
-
-StageManager* instance = nullptr;
-
-std::unique_ptr<StageManager>& holder() {
-  static std::unique_ptr<StageManager> h;
-  return h;
-}
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -60,22 +53,18 @@ int iPhoneMajorVersion(std::string_view os) {
 
 }  // namespace
 
-StageManager& StageManager::getInstance() {
-  if (!instance) holder() = std::make_unique<StageManager>();
-  return *instance;
-}
+StageManager& StageManager::getInstance() { return Singleton<StageManager>::get(); }
 
-void StageManager::resetForTests() { holder().reset(); }
+void StageManager::resetForTests() { Singleton<StageManager>::reset(); }
 
 StageManager::StageManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<StageManager>::claim(this, "Singleton Class");
 }
 
 StageManager::~StageManager() {
   if (application_) application_->removeListenersOf(this);
   if (host_) host_->detach();
-  if (instance == this) instance = nullptr;
+  Singleton<StageManager>::release(this);
 }
 
 void StageManager::init(std::string_view modelType, const runtime::Bytes& startPicture, InitOptions options) {

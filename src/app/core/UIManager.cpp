@@ -1,7 +1,5 @@
 #include "app/core/UIManager.h"
 
-#include <stdexcept>
-
 #include "app/core/AppConfig.h"
 #include "app/core/Data.h"
 #include "app/core/IMainUI.h"
@@ -16,6 +14,7 @@
 #include "app/themes/ResoucesManager.h"
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/NativeApplication.h"
@@ -29,29 +28,18 @@ namespace runtime = platform::runtime;
 
 constexpr std::string_view kQuitAlert = "QUIT_ALERT";
 
-UIManager* instance = nullptr;
-
-std::unique_ptr<UIManager>& holder() {
-  static std::unique_ptr<UIManager> h;
-  return h;
-}
-
 void exitApplication() {
   if (auto* application = runtime::Runtime::current().application) application->exit();
 }
 
 }  // namespace
 
-UIManager& UIManager::getInstance() {
-  if (!instance) holder() = std::make_unique<UIManager>();
-  return *instance;
-}
+UIManager& UIManager::getInstance() { return Singleton<UIManager>::get(); }
 
-void UIManager::resetForTests() { holder().reset(); }
+void UIManager::resetForTests() { Singleton<UIManager>::reset(); }
 
 UIManager::UIManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<UIManager>::claim(this, "Singleton Class");
   hookStageManager();
 }
 
@@ -62,9 +50,7 @@ void UIManager::hookStageManager() {
   };
 }
 
-UIManager::~UIManager() {
-  if (instance == this) instance = nullptr;
-}
+UIManager::~UIManager() { Singleton<UIManager>::release(this); }
 
 void UIManager::init(Main& main) {
   main_ = main.sharedFromThis();

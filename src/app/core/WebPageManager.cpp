@@ -1,9 +1,8 @@
 #include "app/core/WebPageManager.h"
 
-#include <stdexcept>
-
 #include "app/core/StageManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Display.h"
 
 namespace app {
@@ -12,31 +11,20 @@ namespace {
 namespace display = platform::display;
 namespace runtime = platform::runtime;
 
-WebPageManager* instance = nullptr;
-
-std::unique_ptr<WebPageManager>& holder() {
-  static std::unique_ptr<WebPageManager> h;
-  return h;
-}
-
 }  // namespace
 
-WebPageManager& WebPageManager::getInstance() {
-  if (!instance) holder() = std::make_unique<WebPageManager>();
-  return *instance;
-}
+WebPageManager& WebPageManager::getInstance() { return Singleton<WebPageManager>::get(); }
 
-void WebPageManager::resetForTests() { holder().reset(); }
+void WebPageManager::resetForTests() { Singleton<WebPageManager>::reset(); }
 
 WebPageManager::WebPageManager() {
-  if (instance) throw std::logic_error("singletone class");
-  instance = this;
+  Singleton<WebPageManager>::claim(this, "singletone class");
   ensurePanel();
 }
 
 WebPageManager::~WebPageManager() {
   if (webPagePanel_) webPagePanel_->removeFromParent();
-  if (instance == this) instance = nullptr;
+  Singleton<WebPageManager>::release(this);
 }
 
 bool WebPageManager::ensurePanel() {

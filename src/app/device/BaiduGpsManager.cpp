@@ -1,38 +1,24 @@
 #include "app/device/BaiduGpsManager.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/core/Data.h"
 #include "app/device/GpsMapEvent.h"
 #include "app/device/LocGpsBaiDu.h"
 #include "app/model/GameData.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Value.h"
 
 namespace app {
-namespace {
 
-BaiduGpsManager* instance = nullptr;
+BaiduGpsManager& BaiduGpsManager::getInstance() { return Singleton<BaiduGpsManager>::get(); }
 
-std::unique_ptr<BaiduGpsManager>& holder() {
-  static std::unique_ptr<BaiduGpsManager> h;
-  return h;
-}
+bool BaiduGpsManager::exists() { return Singleton<BaiduGpsManager>::current() != nullptr; }
 
-}  // namespace
-
-BaiduGpsManager& BaiduGpsManager::getInstance() {
-  if (!instance) holder() = std::make_unique<BaiduGpsManager>();
-  return *instance;
-}
-
-bool BaiduGpsManager::exists() { return instance != nullptr; }
-
-void BaiduGpsManager::resetForTests() { holder().reset(); }
+void BaiduGpsManager::resetForTests() { Singleton<BaiduGpsManager>::reset(); }
 
 BaiduGpsManager::BaiduGpsManager() {
-  if (instance) throw std::logic_error("Error:Singleton Class");
-  instance = this;
+  Singleton<BaiduGpsManager>::claim(this, "Error:Singleton Class");
   gps_ = std::make_shared<LocGpsBaiDu>();
   gps_->addEventListener(GpsMapEvent::GPS_LOC_EVENT, this, &BaiduGpsManager::onGpsLoc);
   gps_->gpslocfun();
@@ -40,7 +26,7 @@ BaiduGpsManager::BaiduGpsManager() {
 
 BaiduGpsManager::~BaiduGpsManager() {
   gps_->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<BaiduGpsManager>::release(this);
 }
 
 void BaiduGpsManager::onGpsLoc(platform::display::Event& event) {

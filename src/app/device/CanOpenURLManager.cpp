@@ -1,13 +1,12 @@
 #include "app/device/CanOpenURLManager.h"
 
-#include <stdexcept>
-
 #include "app/core/Data.h"
 #include "app/device/NativeServiceConfig.h"
 #include "app/model/GameData.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/MyStringUtils.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/AppQuery.h"
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/Runtime.h"
@@ -18,13 +17,6 @@ namespace {
 
 namespace runtime = platform::runtime;
 
-CanOpenURLManager* instance = nullptr;
-
-std::unique_ptr<CanOpenURLManager>& holder() {
-  static std::unique_ptr<CanOpenURLManager> h;
-  return h;
-}
-
 // The logged-in member's car VIN; empty when there is none.
 std::string memberVin() {
   const auto& gameData = Data::getInstance().gameData;
@@ -34,18 +26,14 @@ std::string memberVin() {
 
 }  // namespace
 
-CanOpenURLManager& CanOpenURLManager::getInstance() {
-  if (!instance) holder() = std::make_unique<CanOpenURLManager>();
-  return *instance;
-}
+CanOpenURLManager& CanOpenURLManager::getInstance() { return Singleton<CanOpenURLManager>::get(); }
 
-bool CanOpenURLManager::exists() { return instance != nullptr; }
+bool CanOpenURLManager::exists() { return Singleton<CanOpenURLManager>::current() != nullptr; }
 
-void CanOpenURLManager::resetForTests() { holder().reset(); }
+void CanOpenURLManager::resetForTests() { Singleton<CanOpenURLManager>::reset(); }
 
 CanOpenURLManager::CanOpenURLManager() {
-  if (instance) throw std::logic_error("error:singleton class");
-  instance = this;
+  Singleton<CanOpenURLManager>::claim(this, "error:singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::CAN_OPEN_URL, this, &CanOpenURLManager::onCanOpenUrl);
   channel_ = channel;
@@ -53,7 +41,7 @@ CanOpenURLManager::CanOpenURLManager() {
 
 CanOpenURLManager::~CanOpenURLManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<CanOpenURLManager>::release(this);
 }
 
 std::string CanOpenURLManager::companionAddress(std::string_view vin) {

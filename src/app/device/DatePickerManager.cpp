@@ -1,11 +1,10 @@
 #include "app/device/DatePickerManager.h"
 
-#include <stdexcept>
-
 #include "app/device/NativeServiceConfig.h"
 #include "app/event/MvcEvent.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/LocalTime.h"
 #include "platform/runtime/Runtime.h"
@@ -14,13 +13,6 @@ namespace app {
 namespace {
 
 namespace runtime = platform::runtime;
-
-DatePickerManager* instance = nullptr;
-
-std::unique_ptr<DatePickerManager>& holder() {
-  static std::unique_ptr<DatePickerManager> h;
-  return h;
-}
 
 // A request's start date: a day text, or a moment in epoch milliseconds.
 std::optional<runtime::CalendarDate> startDateOf(const runtime::Value& date) {
@@ -34,18 +26,14 @@ std::optional<runtime::CalendarDate> startDateOf(const runtime::Value& date) {
 
 }  // namespace
 
-DatePickerManager& DatePickerManager::getInstance() {
-  if (!instance) holder() = std::make_unique<DatePickerManager>();
-  return *instance;
-}
+DatePickerManager& DatePickerManager::getInstance() { return Singleton<DatePickerManager>::get(); }
 
-bool DatePickerManager::exists() { return instance != nullptr; }
+bool DatePickerManager::exists() { return Singleton<DatePickerManager>::current() != nullptr; }
 
-void DatePickerManager::resetForTests() { holder().reset(); }
+void DatePickerManager::resetForTests() { Singleton<DatePickerManager>::reset(); }
 
 DatePickerManager::DatePickerManager() {
-  if (instance) throw std::logic_error("Singleton class");
-  instance = this;
+  Singleton<DatePickerManager>::claim(this, "Singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::DATE_PICKER, this, &DatePickerManager::onDatePicker);
   channel->addEventListener(NativeServiceConfig::QUIT_ALERT, this, &DatePickerManager::onQuitAlert);
@@ -54,7 +42,7 @@ DatePickerManager::DatePickerManager() {
 
 DatePickerManager::~DatePickerManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<DatePickerManager>::release(this);
 }
 
 void DatePickerManager::onDatePicker(platform::display::Event& event) {

@@ -1,11 +1,11 @@
 #include "app/device/GpsManager.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "app/core/Data.h"
 #include "app/model/GameData.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/GeoPositionEvent.h"
 #include "platform/runtime/LocationService.h"
 #include "platform/runtime/Runtime.h"
@@ -15,27 +15,16 @@ namespace {
 
 namespace runtime = platform::runtime;
 
-GpsManager* instance = nullptr;
-
-std::unique_ptr<GpsManager>& holder() {
-  static std::unique_ptr<GpsManager> h;
-  return h;
-}
-
 }  // namespace
 
-GpsManager& GpsManager::getInstance() {
-  if (!instance) holder() = std::make_unique<GpsManager>();
-  return *instance;
-}
+GpsManager& GpsManager::getInstance() { return Singleton<GpsManager>::get(); }
 
-bool GpsManager::exists() { return instance != nullptr; }
+bool GpsManager::exists() { return Singleton<GpsManager>::current() != nullptr; }
 
-void GpsManager::resetForTests() { holder().reset(); }
+void GpsManager::resetForTests() { Singleton<GpsManager>::reset(); }
 
 GpsManager::GpsManager() {
-  if (instance) throw std::logic_error("singletone class");
-  instance = this;
+  Singleton<GpsManager>::claim(this, "singletone class");
   auto* service = runtime::Runtime::current().location;
   if (!service || !service->isSupported()) {
     Log::print(*this, "Geolocation not supported");
@@ -53,9 +42,7 @@ GpsManager::GpsManager() {
 }
 
 // The service's listener stays with it and checks life_; the service may be gone by now.
-GpsManager::~GpsManager() {
-  if (instance == this) instance = nullptr;
-}
+GpsManager::~GpsManager() { Singleton<GpsManager>::release(this); }
 
 void GpsManager::onUpdate(double latitude, double longitude) {
   const auto& gameData = Data::getInstance().gameData;

@@ -1,11 +1,10 @@
 #include "app/device/ImagePickerManager.h"
 
-#include <stdexcept>
-
 #include "app/device/NativeServiceConfig.h"
 #include "app/device/PickedPicture.h"
 #include "app/event/MvcEvent.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/ImagePicker.h"
 #include "platform/runtime/Runtime.h"
 
@@ -14,27 +13,16 @@ namespace {
 
 namespace runtime = platform::runtime;
 
-ImagePickerManager* instance = nullptr;
-
-std::unique_ptr<ImagePickerManager>& holder() {
-  static std::unique_ptr<ImagePickerManager> h;
-  return h;
-}
-
 }  // namespace
 
-ImagePickerManager& ImagePickerManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ImagePickerManager>();
-  return *instance;
-}
+ImagePickerManager& ImagePickerManager::getInstance() { return Singleton<ImagePickerManager>::get(); }
 
-bool ImagePickerManager::exists() { return instance != nullptr; }
+bool ImagePickerManager::exists() { return Singleton<ImagePickerManager>::current() != nullptr; }
 
-void ImagePickerManager::resetForTests() { holder().reset(); }
+void ImagePickerManager::resetForTests() { Singleton<ImagePickerManager>::reset(); }
 
 ImagePickerManager::ImagePickerManager() {
-  if (instance) throw std::logic_error("error:singleton class");
-  instance = this;
+  Singleton<ImagePickerManager>::claim(this, "error:singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::IMAGE_PICKER_FROM_ALBUM, this, &ImagePickerManager::onPickRequest);
   channel_ = channel;
@@ -42,7 +30,7 @@ ImagePickerManager::ImagePickerManager() {
 
 ImagePickerManager::~ImagePickerManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<ImagePickerManager>::release(this);
 }
 
 void ImagePickerManager::onPickRequest(platform::display::Event& event) {

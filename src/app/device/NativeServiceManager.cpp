@@ -1,6 +1,5 @@
 #include "app/device/NativeServiceManager.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "app/core/StageManager.h"
@@ -14,15 +13,11 @@
 #include "app/device/SocialShareManager.h"
 #include "app/device/WebViewGpsManager.h"
 #include "app/device/WebViewManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Diagnostics.h"
 
 namespace app {
 namespace {
-
-std::unique_ptr<NativeServiceManager>& holder() {
-  static std::unique_ptr<NativeServiceManager> h;
-  return h;
-}
 
 // Makes a bridge unless it exists; a failure is logged and the start goes on.
 template <class Bridge>
@@ -33,8 +28,7 @@ void make(std::string_view name) {
 }  // namespace
 
 NativeServiceManager& NativeServiceManager::getInstance() {
-  if (!holder()) holder() = std::make_unique<NativeServiceManager>(Token{});
-  return *holder();
+  return Singleton<NativeServiceManager>::get(Token{});
 }
 
 void NativeServiceManager::resetForTests() {
@@ -48,12 +42,16 @@ void NativeServiceManager::resetForTests() {
   BaiduGpsManager::resetForTests();
   DatePickerManager::resetForTests();
   ImagePickerManager::resetForTests();
-  holder().reset();
+  Singleton<NativeServiceManager>::reset();
 }
 
 NativeServiceManager::NativeServiceManager() { throw std::logic_error("Singleton Class"); }
 
-NativeServiceManager::NativeServiceManager(Token) {}
+NativeServiceManager::NativeServiceManager(Token) {
+  Singleton<NativeServiceManager>::claim(this, "Singleton Class");
+}
+
+NativeServiceManager::~NativeServiceManager() { Singleton<NativeServiceManager>::release(this); }
 
 void NativeServiceManager::start() {
   if (!StageManager::getInstance().useNativeServices) return;

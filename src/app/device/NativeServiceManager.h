@@ -20,6 +20,7 @@ class NativeServiceManager : public platform::runtime::NativeObject {
 
   NativeServiceManager();  // always throws: the instance comes from getInstance()
   explicit NativeServiceManager(Token);
+  ~NativeServiceManager() override;
 
   // Nothing until the document class has set useNativeServices; a bridge that
   // exists is not made again, and one that fails leaves the others to be made.

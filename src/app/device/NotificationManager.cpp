@@ -1,7 +1,6 @@
 #include "app/device/NotificationManager.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "app/core/Data.h"
 #include "app/device/NativeServiceConfig.h"
@@ -9,31 +8,18 @@
 #include "app/themes/AssetsManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
-namespace {
 
-NotificationManager* instance = nullptr;
+NotificationManager& NotificationManager::getInstance() { return Singleton<NotificationManager>::get(); }
 
-std::unique_ptr<NotificationManager>& holder() {
-  static std::unique_ptr<NotificationManager> h;
-  return h;
-}
+bool NotificationManager::exists() { return Singleton<NotificationManager>::current() != nullptr; }
 
-}  // namespace
-
-NotificationManager& NotificationManager::getInstance() {
-  if (!instance) holder() = std::make_unique<NotificationManager>();
-  return *instance;
-}
-
-bool NotificationManager::exists() { return instance != nullptr; }
-
-void NotificationManager::resetForTests() { holder().reset(); }
+void NotificationManager::resetForTests() { Singleton<NotificationManager>::reset(); }
 
 NotificationManager::NotificationManager() {
-  if (instance) throw std::logic_error("Error:Singleton Class");
-  instance = this;
+  Singleton<NotificationManager>::claim(this, "Error:Singleton Class");
   try {
     // The id is read before any server request, so the first login already carries it.
     Data::getInstance().appData.deviceID = Nimbro::getInstance().init();
@@ -48,7 +34,7 @@ NotificationManager::NotificationManager() {
 
 NotificationManager::~NotificationManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<NotificationManager>::release(this);
 }
 
 void NotificationManager::startNotification() {

@@ -1,11 +1,10 @@
 #include "app/device/SocialShareManager.h"
 
-#include <stdexcept>
-
 #include "app/device/NativeServiceConfig.h"
 #include "app/event/MvcEvent.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SocialShare.h"
 
@@ -13,13 +12,6 @@ namespace app {
 namespace {
 
 namespace runtime = platform::runtime;
-
-SocialShareManager* instance = nullptr;
-
-std::unique_ptr<SocialShareManager>& holder() {
-  static std::unique_ptr<SocialShareManager> h;
-  return h;
-}
 
 // An outcome's JSON text; empty when there is none.
 std::string outcomeText(const runtime::Value& v) {
@@ -37,18 +29,14 @@ std::string heading(std::string_view what, int platform, int action) {
 
 }  // namespace
 
-SocialShareManager& SocialShareManager::getInstance() {
-  if (!instance) holder() = std::make_unique<SocialShareManager>();
-  return *instance;
-}
+SocialShareManager& SocialShareManager::getInstance() { return Singleton<SocialShareManager>::get(); }
 
-bool SocialShareManager::exists() { return instance != nullptr; }
+bool SocialShareManager::exists() { return Singleton<SocialShareManager>::current() != nullptr; }
 
-void SocialShareManager::resetForTests() { holder().reset(); }
+void SocialShareManager::resetForTests() { Singleton<SocialShareManager>::reset(); }
 
 SocialShareManager::SocialShareManager() {
-  if (instance) throw std::logic_error("error:singleton class");
-  instance = this;
+  Singleton<SocialShareManager>::claim(this, "error:singleton class");
   auto* share = runtime::Runtime::current().share;
   if (!share) return;  // no sharing service: the bridge stays inactive
   share->open(sharingAppKey, true);
@@ -72,7 +60,7 @@ SocialShareManager::SocialShareManager() {
 
 SocialShareManager::~SocialShareManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<SocialShareManager>::release(this);
 }
 
 void SocialShareManager::onShareRequest(platform::display::Event& event) {

@@ -1,39 +1,24 @@
 #include "app/device/WebViewManager.h"
 
-#include <stdexcept>
-
 #include "app/core/WebPageManager.h"
 #include "app/device/NativeServiceConfig.h"
 #include "app/device/WebViewGpsManager.h"
 #include "app/event/MvcEvent.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
-namespace {
 
-WebViewManager* instance = nullptr;
+WebViewManager& WebViewManager::getInstance() { return Singleton<WebViewManager>::get(); }
 
-std::unique_ptr<WebViewManager>& holder() {
-  static std::unique_ptr<WebViewManager> h;
-  return h;
-}
+bool WebViewManager::exists() { return Singleton<WebViewManager>::current() != nullptr; }
 
-}  // namespace
-
-WebViewManager& WebViewManager::getInstance() {
-  if (!instance) holder() = std::make_unique<WebViewManager>();
-  return *instance;
-}
-
-bool WebViewManager::exists() { return instance != nullptr; }
-
-void WebViewManager::resetForTests() { holder().reset(); }
+void WebViewManager::resetForTests() { Singleton<WebViewManager>::reset(); }
 
 WebViewManager::WebViewManager() {
-  if (instance) throw std::logic_error("Singleton class");
-  instance = this;
+  Singleton<WebViewManager>::claim(this, "Singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::WEB_VIEW, this, &WebViewManager::onWebView);
   channel_ = channel;
@@ -43,7 +28,7 @@ WebViewManager::WebViewManager() {
 
 WebViewManager::~WebViewManager() {
   if (auto channel = channel_.lock()) channel->removeListenersOf(this);
-  if (instance == this) instance = nullptr;
+  Singleton<WebViewManager>::release(this);
 }
 
 void WebViewManager::onWebView(platform::display::Event& event) {

@@ -129,15 +129,8 @@ void BaseList::setDataProvider(Collection value) {
     // The page answered a refresh without the delay: let go of the held list.
     if (refreshing_) {
       completionTimer_.cancel();
-      pending_.reset();
-      released_ = false;
-      if (pulledDown_)
-        scrollToPosition(kKeep, 0, kScrollBackSeconds);
-      else
-        returnToRest();
-      setMessage("");
+      endRefresh();
       setIconVisible(false);
-      refreshing_ = false;
     }
     return;
   }
@@ -196,6 +189,10 @@ void BaseList::completeRefresh() {
   } else {
     applyPending();
   }
+  endRefresh();
+}
+
+void BaseList::endRefresh() {
   pending_.reset();
   released_ = false;
   if (pulledDown_)

@@ -116,6 +116,8 @@ class BaseList : public platform::controls::List {
   void show(const Collection& value);
   void stepBackEmptyPage();
   void completeRefresh();
+  // Lets go of the held list and the pull strip once a refresh is over.
+  void endRefresh();
   void applyPending();
   void replaceWith(const Collection& page);
   void returnToRest();

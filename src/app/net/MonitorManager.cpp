@@ -1,35 +1,20 @@
 #include "app/net/MonitorManager.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "app/utils/Singleton.h"
+
 namespace app {
-namespace {
 
-MonitorManager* instance = nullptr;
+MonitorManager& MonitorManager::getInstance() { return Singleton<MonitorManager>::get(); }
 
-std::unique_ptr<MonitorManager>& holder() {
-  static std::unique_ptr<MonitorManager> h;
-  return h;
-}
-
-}  // namespace
-
-MonitorManager& MonitorManager::getInstance() {
-  if (!instance) holder() = std::make_unique<MonitorManager>();
-  return *instance;
-}
-
-void MonitorManager::resetForTests() { holder().reset(); }
+void MonitorManager::resetForTests() { Singleton<MonitorManager>::reset(); }
 
 MonitorManager::MonitorManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<MonitorManager>::claim(this, "Singleton Class");
 }
 
-MonitorManager::~MonitorManager() {
-  if (instance == this) instance = nullptr;
-}
+MonitorManager::~MonitorManager() { Singleton<MonitorManager>::release(this); }
 
 void MonitorManager::addMonitor(std::shared_ptr<MonitorNetVO> value) {
   if (!value) return;

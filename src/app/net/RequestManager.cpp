@@ -1,40 +1,24 @@
 #include "app/net/RequestManager.h"
 
-#include <memory>
-#include <stdexcept>
-
 #include "app/mvc/BaseMediator.h"
 #include "app/net/ResponseErrorManager.h"
 #include "app/themes/AssetsManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
-namespace {
 
-RequestManager* instance = nullptr;
+RequestManager& RequestManager::getInstance() { return Singleton<RequestManager>::get(); }
 
-std::unique_ptr<RequestManager>& holder() {
-  static std::unique_ptr<RequestManager> h;
-  return h;
-}
-
-}  // namespace
-
-RequestManager& RequestManager::getInstance() {
-  if (!instance) holder() = std::make_unique<RequestManager>();
-  return *instance;
-}
-
-void RequestManager::resetForTests() { holder().reset(); }
+void RequestManager::resetForTests() { Singleton<RequestManager>::reset(); }
 
 RequestManager::RequestManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<RequestManager>::claim(this, "Singleton Class");
 }
 
 RequestManager::~RequestManager() {
   stopTimeOut();
-  if (instance == this) instance = nullptr;
+  Singleton<RequestManager>::release(this);
 }
 
 void RequestManager::request(std::string_view) {

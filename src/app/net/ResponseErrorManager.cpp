@@ -1,7 +1,5 @@
 #include "app/net/ResponseErrorManager.h"
 
-#include <stdexcept>
-
 #include "app/core/IMainUI.h"
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
@@ -15,18 +13,12 @@
 #include "app/net/ResponseManager.h"
 #include "app/themes/AssetsManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
 
 namespace app {
 namespace {
-
-ResponseErrorManager* instance = nullptr;
-
-std::unique_ptr<ResponseErrorManager>& holder() {
-  static std::unique_ptr<ResponseErrorManager> h;
-  return h;
-}
 
 std::string nonEmptyText(const platform::runtime::Value& v) { return v.isString() ? v.asString() : std::string(); }
 
@@ -38,21 +30,15 @@ std::string activeMainScreenId() {
 
 }  // namespace
 
-ResponseErrorManager& ResponseErrorManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ResponseErrorManager>();
-  return *instance;
-}
+ResponseErrorManager& ResponseErrorManager::getInstance() { return Singleton<ResponseErrorManager>::get(); }
 
-void ResponseErrorManager::resetForTests() { holder().reset(); }
+void ResponseErrorManager::resetForTests() { Singleton<ResponseErrorManager>::reset(); }
 
 ResponseErrorManager::ResponseErrorManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<ResponseErrorManager>::claim(this, "Singleton Class");
 }
 
-ResponseErrorManager::~ResponseErrorManager() {
-  if (instance == this) instance = nullptr;
-}
+ResponseErrorManager::~ResponseErrorManager() { Singleton<ResponseErrorManager>::release(this); }
 
 void ResponseErrorManager::netError(const platform::runtime::HttpError& event,
                                     const std::shared_ptr<MonitorNetVO>& monitor) {

@@ -1,7 +1,5 @@
 #include "app/net/ResponseManager.h"
 
-#include <stdexcept>
-
 #include "app/core/Data.h"
 #include "app/model/GameData.h"
 #include "app/net/MonitorManager.h"
@@ -10,18 +8,12 @@
 #include "app/net/ResponseResultManager.h"
 #include "app/net/ServiceList.h"
 #include "app/utils/MyJson.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
 
 namespace app {
 namespace {
-
-ResponseManager* instance = nullptr;
-
-std::unique_ptr<ResponseManager>& holder() {
-  static std::unique_ptr<ResponseManager> h;
-  return h;
-}
 
 platform::runtime::Scheduler& scheduler() { return *platform::runtime::Runtime::current().scheduler; }
 
@@ -32,21 +24,15 @@ bool staticTablesLoaded() {
 
 }  // namespace
 
-ResponseManager& ResponseManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ResponseManager>();
-  return *instance;
-}
+ResponseManager& ResponseManager::getInstance() { return Singleton<ResponseManager>::get(); }
 
-void ResponseManager::resetForTests() { holder().reset(); }
+void ResponseManager::resetForTests() { Singleton<ResponseManager>::reset(); }
 
 ResponseManager::ResponseManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<ResponseManager>::claim(this, "Singleton Class");
 }
 
-ResponseManager::~ResponseManager() {
-  if (instance == this) instance = nullptr;
-}
+ResponseManager::~ResponseManager() { Singleton<ResponseManager>::release(this); }
 
 void ResponseManager::complete(std::string_view action, const std::string& event, const ResultFun& resultFun,
                                const std::shared_ptr<MonitorNetVO>& monitor, const std::function<void()>& endList) {

@@ -1,37 +1,19 @@
 #include "app/net/ResponseResultManager.h"
 
-#include <memory>
-#include <stdexcept>
-
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
-namespace {
 
-ResponseResultManager* instance = nullptr;
+ResponseResultManager& ResponseResultManager::getInstance() { return Singleton<ResponseResultManager>::get(); }
 
-std::unique_ptr<ResponseResultManager>& holder() {
-  static std::unique_ptr<ResponseResultManager> h;
-  return h;
-}
-
-}  // namespace
-
-ResponseResultManager& ResponseResultManager::getInstance() {
-  if (!instance) holder() = std::make_unique<ResponseResultManager>();
-  return *instance;
-}
-
-void ResponseResultManager::resetForTests() { holder().reset(); }
+void ResponseResultManager::resetForTests() { Singleton<ResponseResultManager>::reset(); }
 
 ResponseResultManager::ResponseResultManager() {
-  if (instance) throw std::logic_error("Singleton Class");
-  instance = this;
+  Singleton<ResponseResultManager>::claim(this, "Singleton Class");
 }
 
-ResponseResultManager::~ResponseResultManager() {
-  if (instance == this) instance = nullptr;
-}
+ResponseResultManager::~ResponseResultManager() { Singleton<ResponseResultManager>::release(this); }
 
 void ResponseResultManager::setResult(const platform::runtime::Value& data) {
   if (!data.isObject()) return;

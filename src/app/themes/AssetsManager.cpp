@@ -4,6 +4,7 @@
 
 #include "app/themes/PackagedFiles.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/runtime/ImageCodec.h"
@@ -13,11 +14,6 @@ namespace app {
 namespace {
 
 namespace display = platform::display;
-
-std::unique_ptr<AssetsManager>& holder() {
-  static std::unique_ptr<AssetsManager> h;
-  return h;
-}
 
 enum class Kind { Picture, Text };
 
@@ -71,15 +67,12 @@ std::string characterContent(const pugi::xml_node& element) {
 
 }  // namespace
 
-AssetsManager& AssetsManager::getInstance() {
-  if (!holder()) holder() = std::make_unique<AssetsManager>(Token{});
-  return *holder();
-}
+AssetsManager& AssetsManager::getInstance() { return Singleton<AssetsManager>::get(Token{}); }
 
-void AssetsManager::resetForTests() { holder().reset(); }
+void AssetsManager::resetForTests() { Singleton<AssetsManager>::reset(); }
 
-AssetsManager::AssetsManager(Token) {}
-AssetsManager::~AssetsManager() = default;
+AssetsManager::AssetsManager(Token) { Singleton<AssetsManager>::claim(this); }
+AssetsManager::~AssetsManager() { Singleton<AssetsManager>::release(this); }
 
 const AssetsManager::Resource* AssetsManager::getResource(const std::string& name) {
   if (auto it = resources_.find(name); it != resources_.end()) return &it->second;

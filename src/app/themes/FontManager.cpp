@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "app/utils/Singleton.h"
+
 namespace app {
 namespace {
 
 namespace display = platform::display;
 using display::TextAlign;
-
-std::unique_ptr<FontManager>& holder() {
-  static std::unique_ptr<FontManager> h;
-  return h;
-}
 
 // One row of the table; an empty optional leaves the field to the renderer.
 struct Row {
@@ -64,14 +61,12 @@ const Row* findRow(std::string_view name) {
 
 }  // namespace
 
-FontManager& FontManager::getInstance() {
-  if (!holder()) holder() = std::make_unique<FontManager>(Token{});
-  return *holder();
-}
+FontManager& FontManager::getInstance() { return Singleton<FontManager>::get(Token{}); }
 
-void FontManager::resetForTests() { holder().reset(); }
+void FontManager::resetForTests() { Singleton<FontManager>::reset(); }
 
-FontManager::FontManager(Token) {}
+FontManager::FontManager(Token) { Singleton<FontManager>::claim(this); }
+FontManager::~FontManager() { Singleton<FontManager>::release(this); }
 
 FontManager::Format FontManager::getTextFormatByName(std::string_view name) {
   const std::string font = msyhFont;

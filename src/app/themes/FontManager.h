@@ -53,6 +53,7 @@ class FontManager {
   static void resetForTests();
 
   explicit FontManager(Token);
+  ~FontManager();
   FontManager(const FontManager&) = delete;
   FontManager& operator=(const FontManager&) = delete;
 

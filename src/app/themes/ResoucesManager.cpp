@@ -6,29 +6,19 @@
 #include "app/net/ServiceList.h"
 #include "app/themes/MyAssetManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/WebAddress.h"
 
 namespace app {
-namespace {
 
-std::unique_ptr<ResoucesManager>& holder() {
-  static std::unique_ptr<ResoucesManager> h;
-  return h;
-}
+ResoucesManager& ResoucesManager::getInstance() { return Singleton<ResoucesManager>::get(Token{}); }
 
-}  // namespace
+void ResoucesManager::resetForTests() { Singleton<ResoucesManager>::reset(); }
 
-ResoucesManager& ResoucesManager::getInstance() {
-  if (!holder()) holder() = std::make_unique<ResoucesManager>(Token{});
-  return *holder();
-}
+ResoucesManager::ResoucesManager(Token) { Singleton<ResoucesManager>::claim(this); }
 
-void ResoucesManager::resetForTests() { holder().reset(); }
-
-ResoucesManager::ResoucesManager(Token) {}
-
-ResoucesManager::~ResoucesManager() = default;
+ResoucesManager::~ResoucesManager() { Singleton<ResoucesManager>::release(this); }
 
 void ResoucesManager::setAssets(std::shared_ptr<MyAssetManager> loader) { assets_ = std::move(loader); }
 

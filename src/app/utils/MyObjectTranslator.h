@@ -43,6 +43,12 @@ class MyObjectTranslator {
     return kept;
   }
 
+  // The typed list of the records in `array`, its null elements left out.
+  template <class T>
+  static VoList<T> recordsWithoutNulls(const Value& array) {
+    return getVectorByArrayWithClass<T>(withoutNullItems(array));
+  }
+
   // A new typed list made from the array `array`, one item per element in order: a
   // keyed object or an absent element becomes an instance of T, an instance of T is
   // taken as it is, anything else is logged and skipped. No array (absent, an object,

@@ -36,6 +36,7 @@
 #include "platform/runtime/GeoPositionEvent.h"
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/Scheduler.h"
+#include "support/QtWait.h"
 
 namespace platform::qt {
 namespace {
@@ -45,15 +46,7 @@ using runtime::CalendarDate;
 // Runs the Qt loop until `done` holds or a second has passed (answers of the
 // desktop services come on the loop's next turns).
 bool runUntil(const std::function<bool()>& done, int timeoutMs = 1000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(1);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  if (!done()) loop.exec();
-  return done();
+  return testsupport::runQtUntil(done, timeoutMs);
 }
 
 void spinLoop() {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "platform/runtime/HttpNetworkProbe.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/testing/DemoServerProcess.h"
+#include "support/QtWait.h"
 
 // The Qt client against the real demo server on loopback. Waiting here is on real
 // time, bounded, since the other end is a real process.
@@ -31,15 +30,8 @@ constexpr int kWaitMs = 10000;
 
 std::string demoServerBinary() { return std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server"; }
 
-// Turns the Qt loop until `done` holds or the wait runs out.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
-  QEventLoop loop;
-  QTimer give;
-  give.setSingleShot(true);
-  QObject::connect(&give, &QTimer::timeout, &loop, &QEventLoop::quit);
-  give.start(timeoutMs);
-  while (!done() && give.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents);
-  return done();
+  return testsupport::runQtUntil(done, timeoutMs);
 }
 
 // One outcome of a request, whichever callback ran.

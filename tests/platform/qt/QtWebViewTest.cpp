@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QWidget>
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 
 #include <unistd.h>
 
@@ -20,6 +15,7 @@
 #include "platform/runtime/ErrorEvent.h"
 #include "platform/runtime/LocationChangeEvent.h"
 #include "platform/runtime/NativeApplication.h"
+#include "support/LoopbackSite.h"
 
 namespace platform::qt {
 namespace {
@@ -29,68 +25,20 @@ using runtime::LocationChangeEvent;
 constexpr int kPageTimeoutMs = 20000;
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs = kPageTimeoutMs) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(5);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  if (!done()) loop.exec();
-  return done();
+  return testsupport::runQtUntil(done, timeoutMs);
 }
 
-// A small web site on loopback: "/start" sends the browser on to
-// "/next?from=start" by itself (a meta refresh), "/next" is a red page.
-class LoopbackSite {
- public:
-  LoopbackSite() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
-    });
-  }
-  bool listening() const { return server_.isListening(); }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
-  }
-  const std::vector<std::string>& requested() const { return requested_; }
-
- private:
-  void serve(QTcpSocket* socket) {
-    auto request = std::make_shared<QByteArray>();
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-      *request += socket->readAll();
-      if (!request->contains("\r\n\r\n")) return;
-      const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
-      const QByteArray path = words.size() > 1 ? words[1] : QByteArray("/");
-      requested_.push_back(path.toStdString());
-      QByteArray status = "200 OK";
-      QByteArray body;
-      if (path == "/start")
-        body = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=/next?from=start\"></head>"
-               "<body>start</body></html>";
-      else if (path.startsWith("/next"))
-        body = "<html><body style=\"margin:0;background:#ff0000\">next</body></html>";
-      else
-        status = "404 Not Found";
-      socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n" +
-                    "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-      socket->disconnectFromHost();
-      request->clear();
-    });
-  }
-
-  QTcpServer server_;
-  std::vector<std::string> requested_;
-};
+// "/start" sends the browser on to "/next?from=start" by itself, "/next" is a red page.
+testsupport::LoopbackSite loopbackSite() {
+  return testsupport::LoopbackSite({{"/start", testsupport::LoopbackSite::refreshTo("/next?from=start", "start")},
+                                    {"/next", testsupport::LoopbackSite::colouredPage("#ff0000", "next")}});
+}
 
 struct WebViewRun : ::testing::Test {
   runtime::NativeApplication application;
   QtWindow window{application, WindowOptions{320, 480, false}};
   std::unique_ptr<QtWebViewFactory> factory;
-  LoopbackSite site;
+  testsupport::LoopbackSite site = loopbackSite();
   std::vector<std::string> heard;
 
   void SetUp() override {

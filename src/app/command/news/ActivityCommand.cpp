@@ -15,7 +15,7 @@ void ActivityCommand::execute() {
 void ActivityCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
   Data::getInstance().gameData->setNewsActivityVector(
-      MyObjectTranslator::getVectorByArrayWithClass<NewsActivityVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
+      MyObjectTranslator::recordsWithoutNulls<NewsActivityVO>(data.get("array")));
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ void NewsListCommand::execute() {
 void NewsListCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
   Data::getInstance().gameData->setNewsVector(
-      MyObjectTranslator::getVectorByArrayWithClass<NewsListSimpleVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
+      MyObjectTranslator::recordsWithoutNulls<NewsListSimpleVO>(data.get("array")));
 }
 
 }  // namespace app

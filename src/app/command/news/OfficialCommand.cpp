@@ -10,7 +10,6 @@ namespace app {
 
 using platform::runtime::Value;
 
-
 void OfficialCommand::execute() {
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
 }
@@ -18,7 +17,8 @@ void OfficialCommand::execute() {
 void OfficialCommand::result(bool isSuccessful, const Value& data) {
   // A failure, or a reply without the array, leaves what is shown.
   if (!isSuccessful || !data.has("array")) return;
-  Data::getInstance().gameData->setNewsOfficialVector(MyObjectTranslator::getVectorByArrayWithClass<NewsSimpleVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
+  Data::getInstance().gameData->setNewsOfficialVector(
+      MyObjectTranslator::recordsWithoutNulls<NewsSimpleVO>(data.get("array")));
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@ namespace app {
 
 using platform::runtime::Value;
 
-
 void RecommendCommand::execute() {
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
 }
@@ -18,7 +17,7 @@ void RecommendCommand::execute() {
 void RecommendCommand::result(bool isSuccessful, const Value& data) {
   // A failure, or a reply without the array, leaves what is shown.
   if (!isSuccessful || !data.has("array")) return;
-  Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::getVectorByArrayWithClass<AdimgVO>(MyObjectTranslator::withoutNullItems(data.get("array"))));
+  Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::recordsWithoutNulls<AdimgVO>(data.get("array")));
 }
 
 }  // namespace app

@@ -1,34 +1,17 @@
 #include "app/expand/share/WebShareContent.h"
 
-#include <memory>
-#include <stdexcept>
+#include "app/utils/Singleton.h"
 
 namespace app {
-namespace {
 
-WebShareContent* instance = nullptr;
+WebShareContent& WebShareContent::getInstance() { return Singleton<WebShareContent>::get(); }
 
-std::unique_ptr<WebShareContent>& holder() {
-  static std::unique_ptr<WebShareContent> h;
-  return h;
-}
-
-}  // namespace
-
-WebShareContent& WebShareContent::getInstance() {
-  if (!instance) holder() = std::make_unique<WebShareContent>();
-  return *instance;
-}
-
-void WebShareContent::resetForTests() { holder().reset(); }
+void WebShareContent::resetForTests() { Singleton<WebShareContent>::reset(); }
 
 WebShareContent::WebShareContent() {
-  if (instance) throw std::logic_error("Singleton not create");
-  instance = this;
+  Singleton<WebShareContent>::claim(this, "Singleton not create");
 }
 
-WebShareContent::~WebShareContent() {
-  if (instance == this) instance = nullptr;
-}
+WebShareContent::~WebShareContent() { Singleton<WebShareContent>::release(this); }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/module/news/VideoListItemRenderer.h"
 
+#include <algorithm>
+
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
@@ -102,7 +104,11 @@ void VideoListItemRenderer::placeChildren() {
   titleLabel_->setWidth(rowWidth_ - kTitleRightRoom);
   dateLabel_->setX(kTextLeft);
   dateLabel_->setY(kInfoTop);
-  readCountLabel_->setX(rowWidth_ - kReadCountFromRight);
+  // A count too long for its 110 pixels ends where the new mark ends instead of
+  // running off the row.
+  readCountLabel_->validate();
+  readCountLabel_->setX(
+      std::min(rowWidth_ - kReadCountFromRight, rowWidth_ - kNewMarkFromRight - readCountLabel_->width()));
   readCountLabel_->setY(kInfoTop);
   newMark_->setX(rowWidth_ - kNewMarkFromRight - newMark_->width());
   newMark_->setY(0);

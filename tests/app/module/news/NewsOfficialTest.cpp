@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "NewsFixture.h"
 #include "app/expand/BaseList.h"
@@ -166,6 +167,56 @@ TEST_F(NewsOfficialTest, CarouselPictureAndRowHandTheArticleToTheDetail) {
   EXPECT_EQ(mainUI()->navigator()->activeScreenID(), "NEWS_VIDEO_DETAIL_SCREEN");
   EXPECT_EQ(NewsModelLocator::getInstance().newsItemObj.get("aid").toNumber(), 3121);
   EXPECT_EQ(title(), "官方新闻");
+}
+
+TEST_F(NewsOfficialTest, CarouselAndPageScrollingStopEachOther) {
+  startOnNewsHome();
+  ASSERT_TRUE(answer("news/recommend", kRecommendReply));
+  std::string rows = R"({"array":[)";
+  for (int i = 0; i < 12; ++i) rows += (i ? "," : "") + std::string(R"({"aid":)") + std::to_string(3100 + i) + R"(,"title":"标题"})";
+  ASSERT_TRUE(answer("news/index", rows + "]}"));
+  settle();
+  auto& page = *official()->newsScroll();
+  ASSERT_GT(page.maxVerticalScrollPosition(), 0);
+  auto* s = stage();
+  auto drag = [&](int id, platform::display::Point from, double dx, double dy) {
+    s->touchBegan(id, from.x, from.y, rt->scheduler.now());
+    for (int step = 1; step <= 6; ++step) {
+      rt->advance(16);
+      s->touchMoved(id, from.x + dx * step / 6, from.y + dy * step / 6, rt->scheduler.now());
+    }
+  };
+  const auto onCarousel = carousel().localToGlobal({320, 180});
+
+  // A swipe leaves the carousel easing to its next page; a vertical drag of the page stops it there.
+  drag(1, onCarousel, -300, 0);
+  s->touchEnded(1, onCarousel.x - 300, onCarousel.y, rt->scheduler.now());
+  rt->advance(16);
+  ASSERT_TRUE(carousel().isScrolling());
+  const auto onRow = official()->newsList()->localToGlobal({320, 300});
+  drag(2, onRow, 0, -200);
+  EXPECT_TRUE(page.isDragging());
+  EXPECT_FALSE(carousel().isScrolling());
+  const double held = carousel().horizontalScrollPosition();
+  s->touchEnded(2, onRow.x, onRow.y - 200, rt->scheduler.now());
+  settle();
+  EXPECT_EQ(carousel().horizontalScrollPosition(), held) << "the carousel stays where the page stopped it";
+
+  // While the carousel is dragged sideways, the page does not move under it.
+  page.scrollToPosition(NAN, 0, 0);
+  settle();
+  const auto side = carousel().localToGlobal({480, 180});
+  drag(3, side, -200, 0);
+  ASSERT_TRUE(carousel().isDragging());
+  page.scrollToPosition(NAN, 200, 1.0);
+  rt->advance(16);
+  s->touchMoved(3, side.x - 260, side.y, rt->scheduler.now());
+  EXPECT_FALSE(page.isScrolling());
+  const double stopped = page.verticalScrollPosition();
+  s->touchEnded(3, side.x - 260, side.y, rt->scheduler.now());
+  settle();
+  EXPECT_EQ(page.verticalScrollPosition(), stopped);
+  EXPECT_LT(stopped, 200);
 }
 
 // The home's data object picks the tab when the home lays out its tab strip.
