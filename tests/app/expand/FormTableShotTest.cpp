@@ -30,8 +30,8 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtRasterizer.h"
-#include "platform/qt/QtTextEngine.h"
 #include "platform/testing/TestRuntime.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app {
 namespace {
@@ -79,7 +79,6 @@ TabDataVO row(unsigned type, const std::string& title, Value content = Value()) 
 class FormTableShotTest : public ::testing::Test {
  protected:
   FormTableShotTest() {
-    platform::qt::QtTextEngine::install();
     rt.runtime().images = &codec;
     rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
     AssetsManager::resetForTests();
@@ -96,6 +95,7 @@ class FormTableShotTest : public ::testing::Test {
     Data::resetForTests();
   }
 
+  testsupport::QtTextEngineInUse textEngine_;
   platform::testing::TestRuntime rt;
   platform::qt::QtImageCodec codec;
   display::Display display{rt.scheduler, {0, 0, kWidth, kHeight}, kWidth, kHeight};

@@ -17,8 +17,8 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/QtImageCodec.h"
-#include "platform/qt/QtTextEngine.h"
 #include "platform/testing/TestRuntime.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 
@@ -30,7 +30,6 @@ class ThemeFixture : public ::testing::Test {
   static constexpr double kWidth = 640;
 
   explicit ThemeFixture(double height = 1136) : display_(rt.scheduler, {0, 0, kWidth, height}, kWidth, height) {
-    platform::qt::QtTextEngine::install();
     rt.runtime().images = &codec;
     rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
     AssetsManager::resetForTests();
@@ -76,6 +75,7 @@ class ThemeFixture : public ::testing::Test {
     return expected && textureOf(object) == expected.get();
   }
 
+  testsupport::QtTextEngineInUse textEngine_;
   platform::testing::TestRuntime rt;
   platform::qt::QtImageCodec codec;
 

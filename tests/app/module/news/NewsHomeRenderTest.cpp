@@ -8,10 +8,9 @@
 #include "app/expand/BaseList.h"
 #include "app/module/news/NewsTitleHotspotSprite.h"
 #include "platform/display/Rasterizer.h"
-#include "platform/display/TextEngine.h"
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtRasterizer.h"
-#include "platform/qt/QtTextEngine.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 namespace {
@@ -33,13 +32,10 @@ class NewsHomeRenderTest : public NewsFixture {
     NewsFixture::SetUp();
     previous_ = display::Rasterizer::instance();
     display::Rasterizer::setInstance(&rasterizer_);
-    previousText_ = display::TextEngine::instance();
-    platform::qt::QtTextEngine::install();
   }
   void TearDown() override {
     NewsFixture::TearDown();
     display::Rasterizer::setInstance(previous_);
-    display::TextEngine::setInstance(previousText_);
   }
   // A picture as a remote server would send it: a diagonal blend of two colours.
   platform::runtime::Bytes picture(std::uint32_t from, std::uint32_t to) {
@@ -58,7 +54,7 @@ class NewsHomeRenderTest : public NewsFixture {
   platform::qt::QtRasterizer rasterizer_;
   platform::qt::QtImageCodec codec_;
   display::Rasterizer* previous_ = nullptr;
-  display::TextEngine* previousText_ = nullptr;
+  testsupport::QtTextEngineInUse textEngine_;
 };
 
 TEST_F(NewsHomeRenderTest, OfficialPageWithCarouselAndRows) {

@@ -8,13 +8,12 @@
 #include "app/module/news/NewsActivityScreen.h"
 #include "app/module/news/NewsVideoScreen.h"
 #include "app/module/news/VideoListItemRenderer.h"
-#include "platform/display/TextEngine.h"
-#include "platform/qt/QtTextEngine.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 namespace {
@@ -109,15 +108,15 @@ TEST_F(NewsVideoActivityTest, RowShowsItsOwnArticleWhenReused) {
   EXPECT_TRUE(row->newMark()->visible()) << "any is_new but 0 marks the article";
 
   // Measured with the real text engine: a count too long for its 110 pixels.
-  auto* engineBefore = platform::display::TextEngine::instance();
-  platform::qt::QtTextEngine::install();
-  row->setData(Value(article(0, 123456789, 0)));
-  row->validate();
-  ASSERT_GT(row->readCountLabel()->width(), VideoListItemRenderer::kReadCountFromRight);
-  EXPECT_DOUBLE_EQ(row->readCountLabel()->x() + row->readCountLabel()->width(),
-                   row->width() - VideoListItemRenderer::kNewMarkFromRight)
-      << "a count too long for its place ends where the new mark ends";
-  platform::display::TextEngine::setInstance(engineBefore);
+  {
+    testsupport::QtTextEngineInUse textEngine;
+    row->setData(Value(article(0, 123456789, 0)));
+    row->validate();
+    ASSERT_GT(row->readCountLabel()->width(), VideoListItemRenderer::kReadCountFromRight);
+    EXPECT_DOUBLE_EQ(row->readCountLabel()->x() + row->readCountLabel()->width(),
+                     row->width() - VideoListItemRenderer::kNewMarkFromRight)
+        << "a count too long for its place ends where the new mark ends";
+  }
   row->removeFromParent();
 }
 

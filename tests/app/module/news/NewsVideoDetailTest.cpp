@@ -38,7 +38,7 @@
 #include "platform/display/TextField.h"
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtRasterizer.h"
-#include "platform/qt/QtTextEngine.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace {
 
@@ -120,7 +120,6 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    platform::qt::QtTextEngine::install();
     run();
     if (realPictures) rt->runtime().images = &qtCodec;
     setFirstIn();
@@ -159,6 +158,7 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
   }
   std::shared_ptr<app::NewsDetailsMiddleSprite> middle_;
   bool realPictures = false;
+  testsupport::QtTextEngineInUse textEngine_;
   platform::qt::QtImageCodec qtCodec;
 
   // The body of the latest "news/detail" request, or null.
