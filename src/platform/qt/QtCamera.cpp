@@ -17,20 +17,10 @@
 #include <QVideoSink>
 #endif
 
+#include "platform/qt/QtBitmaps.h"
 #include "platform/runtime/Diagnostics.h"
 
 namespace platform::qt {
-namespace {
-[[maybe_unused]] display::Bitmap toBitmap(QImage image, int width, int height) {
-  if (image.width() != width || image.height() != height)
-    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  display::Bitmap bitmap(width, height);
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&bitmap.pixels[std::size_t(y) * width], image.constScanLine(y), std::size_t(width) * 4);
-  return bitmap;
-}
-}  // namespace
 
 struct QtCamera::Impl {
   FrameHandler onFrame;

@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/QtBitmaps.h"
+
 namespace platform::qt {
 namespace {
 std::optional<runtime::Bytes> encode(const display::Bitmap& bitmap, const char* format, int quality) {
   if (bitmap.isEmpty()) return std::nullopt;
-  const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                     qsizetype(bitmap.width) * 4, QImage::Format_ARGB32_Premultiplied);
+  const QImage image = imageOver(bitmap);
   QByteArray out;
   QBuffer buffer(&out);
   buffer.open(QIODevice::WriteOnly);
@@ -25,12 +26,7 @@ std::optional<display::Bitmap> QtImageCodec::decode(const runtime::Bytes& data) 
   if (data.empty()) return std::nullopt;
   QImage image = QImage::fromData(data.data(), int(data.size()));
   if (image.isNull()) return std::nullopt;
-  if (image.format() != QImage::Format_ARGB32_Premultiplied)
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  display::Bitmap bitmap(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    std::memcpy(&bitmap.pixels[std::size_t(y) * bitmap.width], image.constScanLine(y), std::size_t(bitmap.width) * 4);
-  return bitmap;
+  return toBitmap(std::move(image));
 }
 
 std::optional<runtime::Bytes> QtImageCodec::encodeJpeg(const display::Bitmap& bitmap, int quality) {

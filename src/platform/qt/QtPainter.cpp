@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/qt/QtBitmaps.h"
+
 namespace platform::qt {
 namespace {
 QTransform toQt(const display::Matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
@@ -25,8 +27,7 @@ const QImage& imageOf(const display::Texture& texture) {
   auto& cache = texture.backendCache();
   if (!cache || texture.backendCacheVersion() != texture.version()) {
     const display::Bitmap& bm = texture.bitmap();
-    cache = std::make_shared<QImage>(reinterpret_cast<const uchar*>(bm.pixels.data()), bm.width, bm.height,
-                                     qsizetype(bm.width) * 4, QImage::Format_ARGB32_Premultiplied);
+    cache = std::make_shared<QImage>(imageOver(bm));
     texture.backendCacheVersion() = texture.version();
   }
   return *static_cast<const QImage*>(cache.get());

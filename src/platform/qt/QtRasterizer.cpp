@@ -7,13 +7,13 @@
 
 #include "platform/display/Display.h"
 #include "platform/qt/QtPainter.h"
+#include "platform/qt/QtBitmaps.h"
 
 namespace platform::qt {
 
 void QtRasterizer::paintInto(display::Bitmap& target, const std::function<void(display::Painter&)>& draw) {
   if (target.isEmpty()) return;
-  QImage image(reinterpret_cast<uchar*>(target.pixels.data()), target.width, target.height,
-               qsizetype(target.width) * 4, QImage::Format_ARGB32_Premultiplied);
+  QImage image = paintableImageOver(target);
   QPainter qp(&image);
   {
     QtPainter painter(qp);

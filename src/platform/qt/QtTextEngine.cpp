@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/QtBitmaps.h"
+
 namespace platform::qt {
 namespace {
 
@@ -107,8 +109,7 @@ class QtTextLayout : public display::TextLayout {
 
   void render(Bitmap& target, double scale, Point origin) const override {
     if (target.isEmpty()) return;
-    QImage image(reinterpret_cast<uchar*>(target.pixels.data()), target.width, target.height, target.width * 4,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image = paintableImageOver(target);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(scale, scale);

@@ -28,6 +28,7 @@
 #include "platform/qt/QtWindow.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/WebAddress.h"
+#include "platform/qt/QtBitmaps.h"
 
 namespace platform::qt {
 namespace {
@@ -205,13 +206,7 @@ class QtWebView : public runtime::WebView {
     if (width <= 0 || height <= 0) return std::nullopt;
     QImage image = view_->grab().toImage();
     if (image.isNull()) return std::nullopt;
-    if (image.width() != width || image.height() != height)
-      image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    display::Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(&bitmap.pixels[std::size_t(y) * width], image.constScanLine(y), std::size_t(width) * 4);
-    return bitmap;
+    return toBitmap(std::move(image), width, height);
   }
 
  protected:
