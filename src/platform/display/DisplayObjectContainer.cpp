@@ -124,13 +124,8 @@ Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
   bool first = true;
   for (const auto& c : children_) {
     const Rect b = c->getBounds(targetSpace);
-    if (first) {
-      r = b;
-      first = false;
-    } else {
-      const double l = std::min(r.x, b.x), t = std::min(r.y, b.y);
-      r = {l, t, std::max(r.right(), b.right()) - l, std::max(r.bottom(), b.bottom()) - t};
-    }
+    r = first ? b : r.spannedWith(b);
+    first = false;
   }
   return r;
 }

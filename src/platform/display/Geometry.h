@@ -38,6 +38,11 @@ struct Rect {
   Rect united(const Rect& o) const {
     if (isEmpty() && width == 0 && height == 0) return o;
     if (o.width == 0 && o.height == 0) return *this;
+    return spannedWith(o);
+  }
+  // The smallest rectangle holding both, whatever their sizes: a zero-sized
+  // rectangle still stretches the result to its corner.
+  Rect spannedWith(const Rect& o) const {
     const double l = std::min(x, o.x), t = std::min(y, o.y);
     return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
   }

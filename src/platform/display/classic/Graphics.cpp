@@ -49,13 +49,8 @@ Rect Graphics::bounds() const {
   for (const auto& s : shapes_) {
     const double half = s.line ? s.line->thickness / 2 : 0;
     const Rect b{s.rect.x - half, s.rect.y - half, s.rect.width + 2 * half, s.rect.height + 2 * half};
-    if (first) {
-      r = b;
-      first = false;
-    } else {
-      const double l = std::min(r.x, b.x), t = std::min(r.y, b.y);
-      r = {l, t, std::max(r.right(), b.right()) - l, std::max(r.bottom(), b.bottom()) - t};
-    }
+    r = first ? b : r.spannedWith(b);
+    first = false;
   }
   return r;
 }
