@@ -14,6 +14,8 @@ namespace display = platform::display;
 
 ShareManager& ShareManager::getInstance() { return Singleton<ShareManager>::get(); }
 
+ShareManager* ShareManager::existing() { return Singleton<ShareManager>::current(); }
+
 void ShareManager::resetForTests() { Singleton<ShareManager>::reset(); }
 
 ShareManager::ShareManager() {

@@ -14,6 +14,8 @@ namespace app {
 class ShareManager {
  public:
   static ShareManager& getInstance();
+  // The manager, or null while nothing has shown the sheet yet.
+  static ShareManager* existing();
   static void resetForTests();
 
   ShareManager();

@@ -245,11 +245,6 @@ void BaseList::setY(double v) {
   DisplayObject::setY(v);
 }
 
-void BaseList::setPosition(double x, double y) {
-  setX(x);
-  setY(y);
-}
-
 bool BaseList::offersFurtherPage() const {
   return collection_ && collection_->length() >= pageProperty_->pageSize;
 }

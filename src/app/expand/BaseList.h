@@ -88,8 +88,7 @@ class BaseList : public platform::controls::List {
   void clearAddImg();
 
   // Records the first y ever given as the rest position, then moves the list.
-  void setY(double v);
-  void setPosition(double x, double y);
+  void setY(double v) override;
   double initY() const { return initY_; }
 
   bool isRefreshing() const { return refreshing_; }

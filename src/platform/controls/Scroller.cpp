@@ -194,7 +194,7 @@ bool Scroller::settle(bool horizontal) {
   const double pos = position(horizontal);
   const double target = snapToPages_ ? nearestPage(pos, horizontal, 0) : std::clamp(pos, 0.0, maxPosition(horizontal));
   if (std::abs(target - pos) <= kSamePosition) {
-    setPosition(horizontal, target);
+    setAxisScrollPosition(horizontal, target);
     return false;
   }
   startEase(horizontal, target, kElasticSnapSeconds, false);
@@ -209,7 +209,7 @@ void Scroller::ensureMotionRuns() {
   // Without a display nothing advances frames: motions end where they were going.
   for (bool horizontal : {true, false}) {
     AxisMotion& m = motion(horizontal);
-    if (m.kind == AxisMotion::Kind::Ease) setPosition(horizontal, m.to);
+    if (m.kind == AxisMotion::Kind::Ease) setAxisScrollPosition(horizontal, m.to);
     m = {};
   }
 }
@@ -241,7 +241,7 @@ void Scroller::advanceAxis(bool horizontal, double ms) {
       rests = true;
     }
     if (rests) m.kind = AxisMotion::Kind::None;
-    setPosition(horizontal, next);
+    setAxisScrollPosition(horizontal, next);
     if (generation != motionGeneration_) return;
     if (rests) settle(horizontal);
   } else if (m.kind == AxisMotion::Kind::Ease) {
@@ -251,7 +251,7 @@ void Scroller::advanceAxis(bool horizontal, double ms) {
     const double next = done ? m.to : m.from + (m.to - m.from) * display::applyTransition(display::Transition::EaseOut, ratio);
     const bool settleAfter = m.settleAfter;
     if (done) m.kind = AxisMotion::Kind::None;
-    setPosition(horizontal, next);
+    setAxisScrollPosition(horizontal, next);
     if (generation != motionGeneration_) return;
     if (done && settleAfter) settle(horizontal);
   }

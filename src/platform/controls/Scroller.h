@@ -187,7 +187,7 @@ class Scroller : public Control {
   double maxPosition(bool horizontal) const {
     return horizontal ? maxHorizontalScrollPosition_ : maxVerticalScrollPosition_;
   }
-  void setPosition(bool horizontal, double v) {
+  void setAxisScrollPosition(bool horizontal, double v) {
     horizontal ? setHorizontalScrollPosition(v) : setVerticalScrollPosition(v);
   }
   AxisMotion& motion(bool horizontal) { return horizontal ? horizontalMotion_ : verticalMotion_; }

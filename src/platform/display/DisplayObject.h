@@ -27,7 +27,8 @@ class DisplayObject : public EventDispatcher {
   double x() const { return x_; }
   double y() const { return y_; }
   void setX(double v);
-  void setY(double v);
+  // Virtual so that an object that keeps its first position hears every move.
+  virtual void setY(double v);
   void setPosition(double x, double y);
   double pivotX() const { return pivotX_; }
   double pivotY() const { return pivotY_; }

@@ -83,6 +83,9 @@ void NewsVideoDetailScreenMediator::destroy() {
   listenedScreen_.reset();
   article_.reset();
   ++pictureToken_;
+  // A sheet left open would offer this article on whatever screen comes next.
+  if (auto* share = ShareManager::existing())
+    if (share->shareContent() && share->shareContent()->stage()) share->shareContent()->hide();
 }
 
 void NewsVideoDetailScreenMediator::setData(const Value& value) {

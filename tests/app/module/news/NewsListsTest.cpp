@@ -56,6 +56,10 @@ TEST_F(NewsListsTest, EachListAsksForItsCategoryAndLeadsBackWhereItCameFrom) {
       EXPECT_EQ(NewsModelLocator::getInstance().newsBack, c.newsBack.value_or(0));
       EXPECT_EQ(NewsModelLocator::getInstance().newsItemObj.get("title").toString(), c.title);
       EXPECT_EQ(screen->title(), c.id == ScreenName::MORE_NEWS_OFFICIAL_SCREEN ? "更多官方新闻" : c.title);
+      // The rows stay under the header once the page has come in and the list has settled.
+      ASSERT_TRUE(answer("news/lists", articles(c.num)));
+      settle(1500);
+      EXPECT_EQ(screen->list()->y(), 77);
 
       if (byKey)
         pressBackKey();

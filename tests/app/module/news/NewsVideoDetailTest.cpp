@@ -264,6 +264,28 @@ TEST_F(NewsDetailScreenTest, ShareWaitsForTheArticleAndGivesPathsTheServerBase) 
   }
 }
 
+TEST_F(NewsDetailScreenTest, LeavingTheArticleTakesAnOpenShareSheetAway) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "another screen");
+    open(Value::object({{"aid", 3101}, {"title", "官方新闻"}}));
+    answerDetail(article("", "pic/a.jpg"));
+    display::Event tap{std::string(display::Event::TRIGGERED)};
+    detail()->shareBtn()->dispatchEvent(tap);
+    settle(500);
+    ASSERT_TRUE(sheetShown());
+    if (byKey) {
+      platform::runtime::KeyboardEvent back(platform::runtime::KeyboardEvent::KEY_DOWN,
+                                            platform::runtime::KeyboardEvent::BACK);
+      rt->application.dispatchEvent(back);
+    } else {
+      leave();
+    }
+    settle(kTransitionMs);
+    EXPECT_NE(mainUI()->navigator()->activeScreenID(), app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN);
+    EXPECT_FALSE(sheetShown());
+  }
+}
+
 TEST_F(NewsDetailScreenTest, VideoPictureIsScaledToTheViewportLess40OrKeptAndCentred) {
   struct Case {
     int width, height;
