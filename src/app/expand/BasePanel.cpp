@@ -40,12 +40,7 @@ BasePanel::BasePanel() {
   const auto& viewPort = Data::getInstance().screenData.viewPort();
   background_ = std::make_shared<display::Scale9Image>(boxTexture(), kBoxGrid);
   background_->setName("background");
-  display::TextFormat format;
-  format.font = FontManager::msyhFont;
-  format.size = kTitleSize;
-  format.color = display::Color(0x000000);
-  format.bold = true;
-  format.align = display::TextAlign::Center;
+  const auto format = FontManager::appFormat(kTitleSize, display::Color(0x000000), true, display::TextAlign::Center);
   titleField_ = std::make_shared<display::TextField>(viewPort.width - kSideInset, kTitleHeight, "", format);
   titleField_->setVAlign(display::TextField::VerticalAlign::Center);
   titleField_->setName("title");

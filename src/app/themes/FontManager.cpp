@@ -61,6 +61,17 @@ const Row* findRow(std::string_view name) {
 
 }  // namespace
 
+platform::display::TextFormat FontManager::appFormat(double size, platform::display::Color color, bool bold,
+                                                     platform::display::TextAlign align) {
+  platform::display::TextFormat format;
+  format.font = msyhFont;
+  format.size = size;
+  format.color = color;
+  format.bold = bold;
+  format.align = align;
+  return format;
+}
+
 FontManager& FontManager::getInstance() { return Singleton<FontManager>::get(Token{}); }
 
 void FontManager::resetForTests() { Singleton<FontManager>::reset(); }

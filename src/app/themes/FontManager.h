@@ -48,6 +48,10 @@ class FontManager {
   // The family name of the application font; set once at start by the root's mediator.
   static inline std::string msyhFont{kDefaultFont};
 
+  // A one-off format in the application font, for texts outside the named table.
+  static platform::display::TextFormat appFormat(double size, platform::display::Color color, bool bold = false,
+                                                 platform::display::TextAlign align = platform::display::TextAlign::Left);
+
   static FontManager& getInstance();
   // Ends the instance and its formats, so that each test starts from a fresh run.
   static void resetForTests();

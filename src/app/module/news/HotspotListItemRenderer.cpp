@@ -40,11 +40,7 @@ void HotspotListItemRenderer::initialize() {
   band_->setTouchable(false);
   addChild(band_);
 
-  display::TextFormat format;
-  format.font = FontManager::msyhFont;
-  format.size = kCaptionSize;
-  format.bold = true;
-  format.color = display::rgb(0xFFFFFF);
+  const auto format = FontManager::appFormat(kCaptionSize, display::rgb(0xFFFFFF), true);
   caption_ = std::make_shared<display::TextField>(width_ - kCaptionLeft, kCaptionHeight, std::string(), format);
   caption_->setX(kCaptionLeft);
   caption_->setY(kHeight - kBandHeight + kCaptionTop);

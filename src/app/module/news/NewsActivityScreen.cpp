@@ -24,15 +24,6 @@ constexpr const char* kSectionTitleId = "10000054";  // "市场活动"
 // What lies above the scroll area: header, tab strip, bottom bar and the title bar.
 constexpr double kRoomAbove = 77 + 150 + 100 + 80;
 
-display::TextFormat appFont(double size) {
-  display::TextFormat format;
-  format.font = FontManager::msyhFont;
-  format.size = size;
-  format.color = display::rgb(0x000000);
-  format.align = display::TextAlign::Left;
-  return format;
-}
-
 }  // namespace
 
 NewsActivityScreen::NewsActivityScreen() : TabTopScreen(true) {}
@@ -53,11 +44,11 @@ void NewsActivityScreen::initialize() {
   image_->setX(kSideMargin);
 
   titleField_ =
-      std::make_shared<display::TextField>(contentWidth, kTitleHeight, std::string(), appFont(kTitleFontSize));
+      std::make_shared<display::TextField>(contentWidth, kTitleHeight, std::string(), FontManager::appFormat(kTitleFontSize, display::rgb(0x000000)));
   titleField_->setVAlign(display::TextField::VerticalAlign::Top);
   titleField_->setX(kSideMargin);
 
-  contentField_ = std::make_shared<display::TextField>(contentWidth, 0, std::string(), appFont(kSummaryFontSize));
+  contentField_ = std::make_shared<display::TextField>(contentWidth, 0, std::string(), FontManager::appFormat(kSummaryFontSize, display::rgb(0x000000)));
   contentField_->setIsHTML(true);
   contentField_->setWordWrap(true);
   contentField_->setAutoSize(display::TextField::AutoSize::Vertical);

@@ -24,22 +24,12 @@ constexpr display::Color kTitleColor = 0x000000;
 constexpr display::Color kInfoColor = 0x666666;
 constexpr display::Color kLineColor = display::rgb(0xCCCCCC);
 
-display::TextFormat appFormat(double size, display::Color color, bool bold, display::TextAlign align) {
-  display::TextFormat format;
-  format.font = FontManager::msyhFont;
-  format.size = size;
-  format.color = color;
-  format.bold = bold;
-  format.align = align;
-  return format;
-}
-
 }  // namespace
 
 NewsDetailsTopSprite::NewsDetailsTopSprite() {
   const double width = Data::getInstance().screenData.viewPort().width;
   titleText_ = std::make_shared<display::TextField>(width - 2 * kSide, kTitleHeight, "",
-                                                    appFormat(kTitleSize, kTitleColor, true, display::TextAlign::Left));
+                                                    FontManager::appFormat(kTitleSize, kTitleColor, true, display::TextAlign::Left));
   titleText_->setVAlign(display::TextField::VerticalAlign::Top);
   titleText_->setWordWrap(true);
   titleText_->setX(kSide);
@@ -47,13 +37,13 @@ NewsDetailsTopSprite::NewsDetailsTopSprite() {
   titleText_->setName("titleText");
 
   timeText_ = std::make_shared<display::TextField>(kTimeWidth, kInfoHeight, "",
-                                                   appFormat(kInfoSize, kInfoColor, false, display::TextAlign::Left));
+                                                   FontManager::appFormat(kInfoSize, kInfoColor, false, display::TextAlign::Left));
   timeText_->setX(kSide);
   timeText_->setY(kInfoTop);
   timeText_->setName("timeText");
 
   seeNumText_ = std::make_shared<display::TextField>(kSeeNumWidth, kInfoHeight, "",
-                                                     appFormat(kInfoSize, kInfoColor, false, display::TextAlign::Right));
+                                                     FontManager::appFormat(kInfoSize, kInfoColor, false, display::TextAlign::Right));
   seeNumText_->setX(width - kSide - kSeeNumWidth);
   seeNumText_->setY(kInfoTop);
   seeNumText_->setName("seeNumText");

@@ -20,12 +20,7 @@ TitleBarSprite::TitleBarSprite() {
   background_->setHeight(kHeight);
   addChild(background_);
 
-  display::TextFormat format;
-  format.font = FontManager::msyhFont;
-  format.size = kTitleSize;
-  format.bold = true;
-  format.color = display::rgb(0x000000);
-  format.align = display::TextAlign::Left;
+  const auto format = FontManager::appFormat(kTitleSize, display::rgb(0x000000), true);
   titleText_ = std::make_shared<display::TextField>(kTitleWidth, kHeight, std::string(), format);
   titleText_->setVAlign(display::TextField::VerticalAlign::Center);
   titleText_->setX(kTitleLeft);
