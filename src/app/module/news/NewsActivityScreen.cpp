@@ -43,12 +43,14 @@ void NewsActivityScreen::initialize() {
   image_->setHeight(kPictureHeight);
   image_->setX(kSideMargin);
 
-  titleField_ =
-      std::make_shared<display::TextField>(contentWidth, kTitleHeight, std::string(), FontManager::appFormat(kTitleFontSize, display::rgb(0x000000)));
+  const display::Color black = display::rgb(0x000000);
+  titleField_ = std::make_shared<display::TextField>(contentWidth, kTitleHeight, std::string(),
+                                                     FontManager::appFormat(kTitleFontSize, black));
   titleField_->setVAlign(display::TextField::VerticalAlign::Top);
   titleField_->setX(kSideMargin);
 
-  contentField_ = std::make_shared<display::TextField>(contentWidth, 0, std::string(), FontManager::appFormat(kSummaryFontSize, display::rgb(0x000000)));
+  contentField_ = std::make_shared<display::TextField>(contentWidth, 0, std::string(),
+                                                       FontManager::appFormat(kSummaryFontSize, black));
   contentField_->setIsHTML(true);
   contentField_->setWordWrap(true);
   contentField_->setAutoSize(display::TextField::AutoSize::Vertical);
