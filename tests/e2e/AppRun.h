@@ -66,6 +66,8 @@ class Device {
   }
   const fs::path& dir() const { return dir_; }
   fs::path file(const std::string& name) const { return dir_ / name; }
+  // How the app's native dialogs are answered in later runs (see the README).
+  void answerDialogs(std::string answers) { dialogAnswers_ = std::move(answers); }
 
   // Runs the app headless with this script; server and probe as given (an empty probe: the
   // server). With debug, the diagnostics lines go to the run's log.
@@ -76,7 +78,8 @@ class Device {
       std::ofstream out(scriptFile);
       out << script;
     }
-    const std::string command = std::string(SORVANI_BINARY) + " --headless --data-dir '" + (dir_ / "data").string() +
+    const std::string answers = dialogAnswers_.empty() ? "" : "SORVANI_DIALOG_ANSWERS='" + dialogAnswers_ + "' ";
+    const std::string command = answers + std::string(SORVANI_BINARY) + " --headless --data-dir '" + (dir_ / "data").string() +
                                 "' " + (debug ? "--debug " : "") + "--server '" + server + "' --probe '" + probe + "' --script '" +
                                 scriptFile.string() + "' > '" + (dir_ / "last-run.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -89,6 +92,7 @@ class Device {
 
  private:
   fs::path dir_;
+  std::string dialogAnswers_;
 };
 
 inline std::unique_ptr<platform::testing::DemoServerProcess> startServer() {

@@ -25,19 +25,29 @@ TEST_F(NetworkStart, GoesOnlineWhenTheProbeAnswersAndOfflineWhenItDoesNot) {
 }
 
 TEST_F(NetworkStart, OfflineStartShowsTheSavedCopyAtOnce) {
-  Device phone("offline-copy");
-  // Online: the news arrive; the member leaves the app, which saves its data store.
-  const std::string first = "wait 1500\n" + leaveGuide() + "wait 2500\ndeactivate\nwait 300\nquit\n";
-  ASSERT_EQ(phone.run(first, server->baseUrl()), 0) << phone.log();
-  ASSERT_TRUE(server->stop());
+  // Online the news arrive; then the member leaves the app, which saves its data store:
+  // by sending it to the back, or by the back key with the quit confirmed.
+  struct Way {
+    const char* name;
+    const char* leave;
+  };
+  for (const Way way : {Way{"to-the-back", "deactivate\nwait 300\nquit\n"}, Way{"quit-confirmed", "key back\nwait 2000\n"}}) {
+    SCOPED_TRACE(way.name);
+    if (!server->started()) server = e2e::startServer();
+    Device phone(std::string("offline-copy-") + way.name);
+    phone.answerDialogs("0");
+    const std::string first = "wait 1500\n" + leaveGuide() + "wait 2500\n" + way.leave;
+    ASSERT_EQ(phone.run(first, server->baseUrl()), 0) << phone.log();
+    ASSERT_TRUE(server->stop());
 
-  // No club server now: the stored news show without waiting for any reply.
-  const std::string second = "wait 1200\ndump " + phone.file("offline.json").string() + "\nquit\n";
-  ASSERT_EQ(phone.run(second, e2e::kNowhere, {}, true), 0) << phone.log();
-  EXPECT_NE(phone.log().find("Service.unavailable"), std::string::npos);
-  const auto seen = readDump(phone.file("offline.json"));
-  EXPECT_TRUE(seen.hasClass("NewsHomeScreen"));
-  EXPECT_TRUE(seen.hasText(kFirstTitle)) << phone.log();
+    // No club server now: the stored news show without waiting for any reply.
+    const std::string second = "wait 1200\ndump " + phone.file("offline.json").string() + "\nquit\n";
+    ASSERT_EQ(phone.run(second, e2e::kNowhere, {}, true), 0) << phone.log();
+    EXPECT_NE(phone.log().find("Service.unavailable"), std::string::npos);
+    const auto seen = readDump(phone.file("offline.json"));
+    EXPECT_TRUE(seen.hasClass("NewsHomeScreen"));
+    EXPECT_TRUE(seen.hasText(kFirstTitle)) << phone.log();
+  }
 }
 
 TEST_F(NetworkStart, ServerStoppedMidRunTurnsTheAppOfflineWithoutACrash) {

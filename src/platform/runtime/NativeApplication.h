@@ -26,8 +26,13 @@ class NativeApplication : public display::EventDispatcher {
 
   void notifyFirstScreen() { dispatchEventWith(FIRST_SCREEN); }
 
-  // Ends the run. The backend installs what that means (quit the event loop);
-  // tests record it.
+  // Whether the app is in front: from the start until a deactivate, and again
+  // from an activate.
+  bool isActive() const { return active_; }
+
+  // Ends the run: an app still in front is deactivated first, then "exiting"
+  // is sent. The backend installs what ending means (quit the event
+  // loop); tests record it.
   void exit(int code = 0);
   void setExitHandler(std::function<void(int)> fn) { exitHandler_ = std::move(fn); }
   bool exitRequested() const { return exitRequested_; }
@@ -37,6 +42,7 @@ class NativeApplication : public display::EventDispatcher {
  private:
   std::function<void(int)> exitHandler_;
   bool exitRequested_ = false;
+  bool active_ = true;
 };
 
 }  // namespace platform::runtime
