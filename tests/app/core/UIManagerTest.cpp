@@ -197,14 +197,14 @@ TEST_F(UIManagerTest, StoreGameDataWritesTheStoreUnderLoginAndCallsTheEndHandler
 }
 
 // The quit question goes out on the "APP_MAIN" channel; its yes exits at once
-// as an app off Windows, and saves first anywhere else.
-TEST_F(UIManagerTest, QuitAsksOnTheAppChannelAndSavesOnlyOffTheDevice) {
+// as an app off Windows, and saves first anywhere else. Either way the store is
+// kept: an app that ends leaves the front first, and going to the back saves.
+TEST_F(UIManagerTest, QuitAsksOnTheAppChannelAndKeepsTheStoreInEveryMode) {
   struct Case {
     const char* os;
     const char* mode;
-    bool saves;
   };
-  for (const Case& c : {Case{"Linux", "app", false}, Case{"Windows 10", "app", true}, Case{"Linux", "web", true}}) {
+  for (const Case& c : {Case{"Linux", "app"}, Case{"Windows 10", "app"}, Case{"Linux", "web"}}) {
     SCOPED_TRACE(std::string(c.os) + " " + c.mode);
     auto device = phone();
     device.os = c.os;
@@ -227,7 +227,7 @@ TEST_F(UIManagerTest, QuitAsksOnTheAppChannelAndSavesOnlyOffTheDevice) {
 
     asked[0].get("func").call();
     EXPECT_TRUE(rt->application.exitRequested());
-    EXPECT_EQ(stored("LOGIN").isNullish(), !c.saves);
+    EXPECT_EQ(stored("LOGIN").get("uid").toString(), "7");
 
     screen->removeFromParent(true);
     TearDown();
