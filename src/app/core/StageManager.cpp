@@ -149,9 +149,8 @@ void StageManager::init(std::string_view modelType, const runtime::Bytes& startP
 }
 
 void StageManager::addStartPicture(const runtime::Bytes& picture, double width, double height) {
-  auto* codec = runtime::Runtime::current().images;
-  auto bitmap = codec ? codec->decode(picture) : std::nullopt;
-  if (!bitmap || bitmap->isEmpty()) {
+  auto bitmap = runtime::decodePicture(picture);
+  if (!bitmap) {
     Log::print(*this, "the start-up picture does not decode; starting without it");
     return;
   }

@@ -186,14 +186,6 @@ display::Bitmap shrunk(display::Bitmap bitmap) {
   return boxScaled(bitmap, std::max(1, int(w / f)), std::max(1, int(h / f)));
 }
 
-std::optional<display::Bitmap> decoded(const runtime::Bytes& bytes) {
-  auto* codec = runtime::Runtime::current().images;
-  if (!codec || bytes.empty()) return std::nullopt;
-  auto bitmap = codec->decode(bytes);
-  if (!bitmap || bitmap->isEmpty()) return std::nullopt;
-  return bitmap;
-}
-
 }  // namespace
 
 // Network, timer and restore callbacks hold the loader weakly: one that comes
@@ -310,7 +302,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void arrived(const runtime::Bytes& bytes, bool fromDisk) {
-    auto bitmap = decoded(bytes);
+    auto bitmap = runtime::decodePicture(bytes);
     if (!bitmap) {
       fail();
       return;
@@ -425,7 +417,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
   static void uploadInto(const std::weak_ptr<display::Texture>& weak, const runtime::Bytes& bytes) {
     auto texture = weak.lock();
     if (!texture) return;
-    auto bitmap = decoded(bytes);
+    auto bitmap = runtime::decodePicture(bytes);
     if (!bitmap) return;
     display::Bitmap picture = shrunk(std::move(*bitmap));
     if (picture.width != texture->bitmap().width || picture.height != texture->bitmap().height) return;

@@ -18,4 +18,8 @@ class ImageCodec {
   virtual std::optional<Bytes> encodePng(const display::Bitmap& bitmap) = 0;
 };
 
+// The picture in `data` through the run's codec; none without a codec, for no
+// data, or for data that holds no picture (or an empty one).
+std::optional<display::Bitmap> decodePicture(const Bytes& data);
+
 }  // namespace platform::runtime

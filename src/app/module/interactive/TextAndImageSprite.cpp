@@ -7,6 +7,7 @@
 #include "app/expand/ChatEipItem.h"
 #include "app/themes/MyAssetManager.h"
 #include "app/themes/ResoucesManager.h"
+#include "app/utils/MyStringUtils.h"
 #include "platform/display/Image.h"
 
 namespace app {
@@ -18,19 +19,6 @@ namespace {
 double viewportWidth() { return Data::getInstance().screenData.viewPort().width; }
 
 std::string childName(int remaining) { return "Child" + std::to_string(remaining); }
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
-
-std::string trimmed(const std::string& s) {
-  const auto space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  std::size_t b = 0, e = s.size();
-  while (b < e && space(s[b])) ++b;
-  while (e > b && space(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
 
 }  // namespace
 
@@ -57,18 +45,11 @@ void TextAndImageSprite::setContent(std::string content) {
 
 void TextAndImageSprite::initArray() {
   // Every tag starts a line of its own and a self-closing tag ends its line.
-  std::string markup = content_;
-  replaceAll(markup, "/>", "/>\n");
-  replaceAll(markup, "<", "\n<");
+  const auto& strings = MyStringUtils::getInstance();
+  std::string markup = strings.replaceAll(strings.replaceAll(content_, "/>", "/>\n"), "<", "\n<");
   std::replace(markup.begin(), markup.end(), '"', '\'');
-  queue_.clear();
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = markup.find('\n', from);
-    queue_.push_back(markup.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
+  const auto lines = strings.split(markup, "\n");
+  queue_.assign(lines.begin(), lines.end());
   built_ = true;
   spriteArr_.clear();
 }
@@ -146,7 +127,7 @@ void TextAndImageSprite::initContent() {
       fetch(address, remaining);
       return;
     }
-    const std::string text = mentionsImg ? std::string() : trimmed(line);
+    const std::string text = mentionsImg ? std::string() : MyStringUtils::getInstance().trim(line);
     if (getChildByName(childName(remaining))) {
       isHasLoad_ = true;
       return;

@@ -14,7 +14,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/ImageCodec.h"
-#include "platform/runtime/Runtime.h"
 
 namespace app {
 namespace {
@@ -24,10 +23,9 @@ using platform::runtime::Value;
 // The guide's page picture "adNN.jpg" as a texture, or null when it is missing or does not decode.
 std::shared_ptr<platform::display::Texture> pagePicture(int page) {
   const std::string name = "ad0" + std::to_string(page) + ".jpg";
-  auto* codec = platform::runtime::Runtime::current().images;
   const auto bytes = PackagedFiles::read(name);
-  auto bitmap = bytes && codec ? codec->decode(*bytes) : std::nullopt;
-  if (!bitmap || bitmap->isEmpty()) {
+  auto bitmap = bytes ? platform::runtime::decodePicture(*bytes) : std::nullopt;
+  if (!bitmap) {
     Log::print("WelcomeUI", "the guide page", name, "does not load");
     return nullptr;
   }

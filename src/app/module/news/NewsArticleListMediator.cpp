@@ -3,10 +3,10 @@
 #include "app/core/Data.h"
 #include "app/event/NewsEvent.h"
 #include "app/expand/BaseList.h"
+#include "app/expand/VoCollection.h"
 #include "app/model/GameData.h"
 #include "app/model/news/NewsListSimpleVO.h"
 #include "app/utils/TypedList.h"
-#include "platform/controls/ListCollection.h"
 
 namespace app {
 
@@ -44,10 +44,7 @@ void NewsArticleListMediator::setList(const Value& value) {
     list->setDataProvider(nullptr);
     return;
   }
-  platform::runtime::ValueList items;
-  items.reserve(articles->size());
-  for (const auto& article : *articles) items.emplace_back(article);
-  list->setDataProvider(std::make_shared<platform::controls::ListCollection>(std::move(items)));
+  list->setDataProvider(collectionOf(articles));
 }
 
 void NewsArticleListMediator::destroy() {

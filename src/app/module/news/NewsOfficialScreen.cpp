@@ -3,6 +3,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseList.h"
+#include "app/expand/VoCollection.h"
 #include "app/module/news/NewsModelLocator.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/NewsTitleHotspotSprite.h"
@@ -16,18 +17,6 @@ namespace app {
 namespace controls = platform::controls;
 namespace display = platform::display;
 using platform::runtime::Value;
-
-namespace {
-
-template <class T>
-std::shared_ptr<controls::ListCollection> collectionOf(const VoList<T>& list) {
-  platform::runtime::ValueList items;
-  items.reserve(list->size());
-  for (const auto& vo : *list) items.emplace_back(vo);
-  return std::make_shared<controls::ListCollection>(std::move(items));
-}
-
-}  // namespace
 
 NewsOfficialScreen::NewsOfficialScreen() = default;
 

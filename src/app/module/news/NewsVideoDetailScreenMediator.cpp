@@ -37,7 +37,7 @@ std::string textOf(const std::optional<std::string>& text) { return text.value_o
 
 // The article's picture as an address others can fetch: a path on the club server gets the server's base in front.
 std::string sharePictureAddress(const std::string& thumbpic) {
-  if (thumbpic.find("http") != std::string::npos) return thumbpic;
+  if (platform::runtime::isWebAddress(thumbpic)) return thumbpic;
   return ServiceList::SERVER_IP() + thumbpic;
 }
 
