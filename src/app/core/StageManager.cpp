@@ -62,7 +62,6 @@ StageManager::StageManager() {
 }
 
 StageManager::~StageManager() {
-  if (application_) application_->removeListenersOf(this);
   if (host_) host_->detach();
   Singleton<StageManager>::release(this);
 }

@@ -10,6 +10,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/runtime/NativeObject.h"
 #include "platform/runtime/Value.h"
+#include "platform/base/Lifetime.h"
 
 namespace platform::mvc {
 class Context;
@@ -92,6 +93,9 @@ class StageManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "StageManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void addStartPicture(const platform::runtime::Bytes& picture, double width, double height);
   // Makes the MVC context, installs its bundle and view map, and configures it
@@ -112,6 +116,7 @@ class StageManager : public platform::runtime::NativeObject {
   platform::runtime::DisplayHost* host_ = nullptr;                // showing the display
   // Last, so it ends first: its mediators let go of their views before the display goes.
   std::unique_ptr<platform::mvc::Context> context_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

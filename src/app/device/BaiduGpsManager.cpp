@@ -25,7 +25,6 @@ BaiduGpsManager::BaiduGpsManager() {
 }
 
 BaiduGpsManager::~BaiduGpsManager() {
-  gps_->removeListenersOf(this);
   Singleton<BaiduGpsManager>::release(this);
 }
 

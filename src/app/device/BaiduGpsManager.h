@@ -4,6 +4,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/runtime/NativeObject.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -27,10 +28,14 @@ class BaiduGpsManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "BaiduGpsManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onGpsLoc(platform::display::Event& event);
 
   std::shared_ptr<LocGpsBaiDu> gps_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -40,7 +40,6 @@ CanOpenURLManager::CanOpenURLManager() {
 }
 
 CanOpenURLManager::~CanOpenURLManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<CanOpenURLManager>::release(this);
 }
 
@@ -60,11 +59,10 @@ void CanOpenURLManager::onCanOpenUrl(platform::display::Event&) {
   Log::print(*this, "companion app not installed:", address);
   if (!rt.dialogs) return;
   runtime::Alert alert{std::string(kMissingTitle), std::string(kMissingMessage), {"确定", "取消"}};
-  std::weak_ptr<int> alive = life_;
-  rt.dialogs->alert(alert, [alive](std::optional<std::size_t> index) {
-    if (alive.expired() || index != 0u) return;
+  rt.dialogs->alert(alert, platform::base::guard(lifetime_, [](std::optional<std::size_t> index) {
+    if (index != 0u) return;
     if (auto* opener = runtime::Runtime::current().urlOpener) opener->open(companionDownloadUrl);
-  });
+  }));
 }
 
 }  // namespace app

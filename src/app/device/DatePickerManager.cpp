@@ -41,7 +41,6 @@ DatePickerManager::DatePickerManager() {
 }
 
 DatePickerManager::~DatePickerManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<DatePickerManager>::release(this);
 }
 
@@ -58,10 +57,9 @@ void DatePickerManager::showTime(const runtime::Value& data) {
     // An empty or unreadable date leaves the dialog on the day it holds.
     if (auto start = startDateOf(data.get("date"))) dialogDate_ = start;
   }
-  std::weak_ptr<int> alive = life_;
-  dialogs->pickDate(dialogDate_, [this, alive](std::optional<runtime::CalendarDate> picked) {
-    if (!alive.expired()) onDialogClosed(picked);
-  });
+  dialogs->pickDate(dialogDate_, platform::base::guard(lifetime_, [this](std::optional<runtime::CalendarDate> picked) {
+    onDialogClosed(picked);
+  }));
 }
 
 void DatePickerManager::onDialogClosed(std::optional<runtime::CalendarDate> picked) {
@@ -80,10 +78,9 @@ void DatePickerManager::onQuitAlert(platform::display::Event& event) {
   const auto func = request->data().get("func");
   runtime::Alert alert{std::string(kQuitTitle), std::string(kQuitMessage),
                        {std::string(kConfirm), std::string(kCancel)}};
-  std::weak_ptr<int> alive = life_;
-  dialogs->alert(alert, [alive, func](std::optional<std::size_t> index) {
-    if (!alive.expired() && index == 0u && func.isFunction()) func({});
-  });
+  dialogs->alert(alert, platform::base::guard(lifetime_, [func](std::optional<std::size_t> index) {
+    if (index == 0u && func.isFunction()) func({});
+  }));
 }
 
 }  // namespace app

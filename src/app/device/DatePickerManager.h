@@ -7,6 +7,7 @@
 #include "platform/runtime/CalendarDate.h"
 #include "platform/runtime/NativeObject.h"
 #include "platform/runtime/Value.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -40,6 +41,9 @@ class DatePickerManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "DatePickerManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onDatePicker(platform::display::Event& event);
   void onQuitAlert(platform::display::Event& event);
@@ -48,8 +52,7 @@ class DatePickerManager : public platform::runtime::NativeObject {
   std::weak_ptr<platform::display::EventDispatcher> channel_;
   std::optional<platform::runtime::CalendarDate> dialogDate_;
   platform::runtime::Value callback_;  // the latest request's func, or nothing
-  // Answers of dialogs still open find it gone once the bridge is.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

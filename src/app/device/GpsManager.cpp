@@ -32,16 +32,13 @@ GpsManager::GpsManager() {
   }
   // A refused position asks for no interval, but what comes anyway is kept.
   if (!service->isMuted()) service->setRequestedUpdateInterval(kUpdateIntervalMs);
-  std::weak_ptr<int> alive = life_;
-  service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this, alive](platform::display::Event& e) {
-    if (alive.expired()) return;
+  lifetime_.hold(service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this](platform::display::Event& e) {
     const auto& fix = static_cast<runtime::GeoPositionEvent&>(e);
     onUpdate(fix.latitude(), fix.longitude());
-  });
+  }));
   service->start();
 }
 
-// The service's listener stays with it and checks life_; the service may be gone by now.
 GpsManager::~GpsManager() { Singleton<GpsManager>::release(this); }
 
 void GpsManager::onUpdate(double latitude, double longitude) {

@@ -4,6 +4,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/runtime/NativeObject.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -25,10 +26,13 @@ class GpsManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "GpsManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onUpdate(double latitude, double longitude);
 
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -29,7 +29,6 @@ ImagePickerManager::ImagePickerManager() {
 }
 
 ImagePickerManager::~ImagePickerManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<ImagePickerManager>::release(this);
 }
 
@@ -45,16 +44,14 @@ void ImagePickerManager::showImgPick(const runtime::Value& callback) {
   auto* picker = runtime::Runtime::current().imagePicker;
   if (!picker) return;
   callback_ = callback;
-  std::weak_ptr<int> alive = life_;
-  picker->pick([this, alive](std::optional<runtime::PickedImage> picked) {
-    if (alive.expired()) return;
+  picker->pick(platform::base::guard(lifetime_, [this](std::optional<runtime::PickedImage> picked) {
     if (!picked) {
       onImagePicked("cancel", {}, {});
       return;
     }
     onImagePicked("ok", runtime::Value(std::make_shared<PickedPicture>(std::move(picked->bitmap))),
                   runtime::Value::bytes(std::move(picked->bytes)));
-  });
+  }));
 }
 
 void ImagePickerManager::onImagePicked(std::string_view status, const runtime::Value& picture,

@@ -20,19 +20,16 @@ LocGpsBaiDu::LocGpsBaiDu() {
   auto* service = runtime::Runtime::current().location;
   if (!service || !service->isSupported()) return;  // no extension on this device
   context_ = service;
-  std::weak_ptr<int> alive = life_;
-  service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this, alive](platform::display::Event& e) {
-    if (alive.expired()) return;
+  lifetime().hold(service->addEventListener(runtime::GeoPositionEvent::UPDATE, [this](platform::display::Event& e) {
     const auto& fix = static_cast<runtime::GeoPositionEvent&>(e);
     onStatus(kFixLevel, runtime::Value::numberToString(fix.latitude()) + "=" +
                             runtime::Value::numberToString(fix.longitude()));
-  });
-  service->addEventListener(runtime::ErrorEvent::ERROR, [this, alive](platform::display::Event& e) {
-    if (!alive.expired()) onStatus(kErrorLevel, static_cast<runtime::ErrorEvent&>(e).text());
-  });
+  }));
+  lifetime().hold(service->addEventListener(runtime::ErrorEvent::ERROR, [this](platform::display::Event& e) {
+    onStatus(kErrorLevel, static_cast<runtime::ErrorEvent&>(e).text());
+  }));
 }
 
-// The service's listeners stay with it and check life_; the service may be gone by now.
 LocGpsBaiDu::~LocGpsBaiDu() = default;
 
 std::string LocGpsBaiDu::gpslocfun() {

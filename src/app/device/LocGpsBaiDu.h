@@ -33,8 +33,6 @@ class LocGpsBaiDu : public platform::display::EventDispatcher {
 
  private:
   platform::runtime::LocationService* context_ = nullptr;
-  // The service's listeners find it gone once the wrapper is.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace app

@@ -33,7 +33,6 @@ NotificationManager::NotificationManager() {
 }
 
 NotificationManager::~NotificationManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<NotificationManager>::release(this);
 }
 

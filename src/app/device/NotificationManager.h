@@ -5,6 +5,7 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/runtime/NativeObject.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -33,10 +34,14 @@ class NotificationManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "NotificationManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onStopRequest(platform::display::Event& event) { stopNotification(&event); }
 
   std::weak_ptr<platform::display::EventDispatcher> channel_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

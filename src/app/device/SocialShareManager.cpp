@@ -41,17 +41,12 @@ SocialShareManager::SocialShareManager() {
   if (!share) return;  // no sharing service: the bridge stays inactive
   share->open(sharingAppKey, true);
   share->configurePlatform(kWeChatSession, runtime::Value::object({{"appID", NativeServiceConfig::WEI_XIN_APPID}}));
-  std::weak_ptr<int> alive = life_;
   runtime::SocialShare::Handlers handlers;
-  handlers.complete = [this, alive](int p, int a, const runtime::Value& r) {
-    if (!alive.expired()) onComplete(p, a, r);
-  };
-  handlers.error = [this, alive](int p, int a, const runtime::Value& e) {
-    if (!alive.expired()) onError(p, a, e);
-  };
-  handlers.cancel = [this, alive](int p, int a) {
-    if (!alive.expired()) onCancel(p, a);
-  };
+  handlers.complete = platform::base::guard(
+      lifetime_, [this](int p, int a, const runtime::Value& r) { onComplete(p, a, r); });
+  handlers.error = platform::base::guard(
+      lifetime_, [this](int p, int a, const runtime::Value& e) { onError(p, a, e); });
+  handlers.cancel = platform::base::guard(lifetime_, [this](int p, int a) { onCancel(p, a); });
   share->setHandlers(std::move(handlers));
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);
   channel->addEventListener(NativeServiceConfig::WEIXIN_SHARE, this, &SocialShareManager::onShareRequest);
@@ -59,7 +54,6 @@ SocialShareManager::SocialShareManager() {
 }
 
 SocialShareManager::~SocialShareManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<SocialShareManager>::release(this);
 }
 

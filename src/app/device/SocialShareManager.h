@@ -6,6 +6,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/runtime/NativeObject.h"
 #include "platform/runtime/Value.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -45,11 +46,14 @@ class SocialShareManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "SocialShareManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onShareRequest(platform::display::Event& event);
 
   std::weak_ptr<platform::display::EventDispatcher> channel_;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

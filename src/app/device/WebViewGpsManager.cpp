@@ -42,12 +42,11 @@ WebViewGpsManager* instance = nullptr;
 struct WebViewGpsManager::Page {
   std::shared_ptr<runtime::WebView> view;
   std::shared_ptr<display::Sprite> bar;
-  runtime::NativeApplication* application = nullptr;
-  display::ListenerId backKey = 0;
-  display::ListenerId error = 0;
+  platform::base::Subscription backKey;
+  platform::base::Subscription closeTap;
+  platform::base::Subscription error;
 
   ~Page() {
-    if (application) application->removeEventListener(backKey);
     if (bar) bar->removeFromParent();
     if (view) view->dispose();
   }
@@ -105,7 +104,7 @@ std::string WebViewGpsManager::gpsFunction(const std::string& url) {
     label->setX(width - kCloseTextWidth);
     page->bar->addChild(label);
     auto* bar = page->bar.get();
-    page->bar->addEventListener(display::TouchEvent::TOUCH, [this, bar](display::Event& e) {
+    page->closeTap = page->bar->addEventListener(display::TouchEvent::TOUCH, [this, bar](display::Event& e) {
       auto* touch = static_cast<display::TouchEvent&>(e).getTouch(bar, display::TouchPhase::Ended);
       if (touch) close();
     });
@@ -115,7 +114,6 @@ std::string WebViewGpsManager::gpsFunction(const std::string& url) {
   page->view->setViewPort({0, top, width, height - top});
 
   if (rt.application) {
-    page->application = rt.application;
     page->backKey = rt.application->addEventListener(
         runtime::KeyboardEvent::KEY_DOWN,
         [this](display::Event& e) {
@@ -127,7 +125,7 @@ std::string WebViewGpsManager::gpsFunction(const std::string& url) {
         },
         kBackKeyPriority);
   }
-  page->view->addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event& e) {
+  page->error = page->view->addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event& e) {
     Log::print(*this, "page failed:", static_cast<runtime::ErrorEvent&>(e).text());
   });
   if (!page->view->show()) return {};

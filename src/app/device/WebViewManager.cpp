@@ -27,7 +27,6 @@ WebViewManager::WebViewManager() {
 }
 
 WebViewManager::~WebViewManager() {
-  if (auto channel = channel_.lock()) channel->removeListenersOf(this);
   Singleton<WebViewManager>::release(this);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/runtime/NativeObject.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -31,10 +32,14 @@ class WebViewManager : public platform::runtime::NativeObject {
 
   std::string className() const override { return "WebViewManager"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onWebView(platform::display::Event& event);
 
   std::weak_ptr<platform::display::EventDispatcher> channel_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -63,8 +63,7 @@ BaseList::BaseList(bool isPaging)
       pageProperty_(std::make_shared<PageProperty>()),
       pictureTimer_(scheduler()),
       completionTimer_(scheduler()),
-      replaceShowTimer_(scheduler()),
-      alive_(std::make_shared<BaseList*>(this)) {
+      replaceShowTimer_(scheduler()) {
   if (isPaging_)
     addEventListener(display::Event::SCROLL, this, &BaseList::onScroll);
   else
@@ -89,7 +88,7 @@ void BaseList::dispose() {
   pending_.reset();
   clearAddImg();
   replaceShowTimer_.cancel();
-  alive_.reset();
+  handedOut_.end();
   List::dispose();
 }
 
@@ -98,16 +97,14 @@ void BaseList::dispose() {
 BaseList::Value BaseList::pagePropertyObj() {
   const std::uint64_t request = ++latestRequest_;
   auto ended = std::make_shared<bool>(false);
-  std::weak_ptr<BaseList*> alive = alive_;
-  auto endList = Value::function([alive, request, ended](std::span<const Value> args) -> Value {
+  auto endList = Value::function(platform::base::guard(handedOut_, [this, request, ended](std::span<const Value> args) -> Value {
     // The service layer may report one request more than once (a failure, then
     // its cancellation), and a newer request is in charge of the list.
-    auto self = alive.lock();
-    if (!self || *ended) return {};
+    if (*ended) return {};
     *ended = true;
-    if ((*self)->latestRequest_ == request) (*self)->refreshData(!args.empty() && args[0].toBoolean());
+    if (latestRequest_ == request) refreshData(!args.empty() && args[0].toBoolean());
     return {};
-  });
+  }));
   Value obj = Value::object({{"page", pulledDown_ ? 1 : pageProperty_->pageIndex},
                              {"num", pageProperty_->pageSize},
                              {"endList", endList}});
@@ -468,23 +465,23 @@ void BaseList::loadPicture(std::uint64_t walk, int index, std::weak_ptr<LoadImgD
   // The loader may report an arrival and then a failure for one request: the
   // walk moves on once, and a picture shows only in a row that still wants it.
   auto served = std::make_shared<bool>(false);
-  std::weak_ptr<BaseList*> alive = alive_;
   auto stillWants = [weakRow, url]() -> std::shared_ptr<LoadImgDefaultListItemRenderer> {
     auto r = weakRow.lock();
     return r && r->loadUrl() == url ? r : nullptr;
   };
-  auto arrived = [alive, walk, index, served, stillWants](const std::shared_ptr<display::Texture>& texture) {
+  auto walkOn = platform::base::guard(handedOut_, [this, walk, index] { stepAfter(walk, index); });
+  auto arrived = [walkOn, served, stillWants](const std::shared_ptr<display::Texture>& texture) mutable {
     if (auto r = stillWants())
       if (const auto& img = r->imgProperty()) img->setTexture(texture);
     if (*served) return;
     *served = true;
-    if (auto self = alive.lock()) (*self)->stepAfter(walk, index);
+    walkOn();
   };
-  auto failed = [alive, walk, index, served, stillWants] {
+  auto failed = [walkOn, served, stillWants]() mutable {
     if (*served) return;
     *served = true;
     if (auto r = stillWants()) showPlaceholder(*r);
-    if (auto self = alive.lock()) (*self)->stepAfter(walk, index);
+    walkOn();
   };
   ResoucesManager::getInstance().setData(arrived, url, row->isCache(), failed);
 }

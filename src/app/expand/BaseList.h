@@ -164,8 +164,8 @@ class BaseList : public platform::controls::List {
   platform::runtime::TimerSlot pictureTimer_;
   platform::runtime::TimerSlot completionTimer_;
   platform::runtime::TimerSlot replaceShowTimer_;
-  // Lets the callbacks given away (endList, picture loads) find out the list is gone.
-  std::shared_ptr<BaseList*> alive_;
+  // The callbacks given away (endList, picture loads) do nothing once the list is disposed or gone.
+  platform::base::Lifetime handedOut_;
 };
 
 }  // namespace app

@@ -86,10 +86,8 @@ void CameraView::selectCamera(std::size_t cameraId) {
   videoHeight_ = rotate_ ? screenRect_.width : screenRect_.height;
   working_ = display::Bitmap(int(screenRect_.width * downSample_), int(screenRect_.height * downSample_));
 
-  std::weak_ptr<int> alive = life_;
-  if (!camera->start(cameraId, mode, [this, alive](const display::Bitmap& frame) {
-        if (!alive.expired()) onFrame(frame);
-      })) {
+  if (!camera->start(cameraId, mode,
+                     platform::base::guard(lifetime(), [this](const display::Bitmap& frame) { onFrame(frame); }))) {
     runtime::writeDiagnostic("couldn't start camera " + std::to_string(cameraId));
     return;
   }

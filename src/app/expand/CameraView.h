@@ -73,8 +73,6 @@ class CameraView : public platform::display::Sprite {
   platform::display::Bitmap working_;
   std::shared_ptr<platform::display::Texture> texture_;
   std::shared_ptr<platform::display::Image> image_;
-  // Frame handlers check it, so a frame queued for a view that is gone does nothing.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace app

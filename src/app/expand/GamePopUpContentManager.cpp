@@ -25,12 +25,7 @@ constexpr std::string_view kAlreadyDefined = "Pop-up content is already defined.
 
 GamePopUpContentManager::GamePopUpContentManager() = default;
 
-GamePopUpContentManager::~GamePopUpContentManager() {
-  removeStage_touchHandler();
-  if (auto stage = stage_.lock()) stage->removeEventListener(display::Event::RESIZE, this, &GamePopUpContentManager::onStageResize);
-  if (keySource_) keySource_->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, this, &GamePopUpContentManager::onKeyDown);
-  if (content_) content_->removeEventListener(display::Event::CLOSE, this, &GamePopUpContentManager::onContentClose);
-}
+GamePopUpContentManager::~GamePopUpContentManager() = default;
 
 bool GamePopUpContentManager::open(const std::shared_ptr<display::DisplayObject>& content,
                                    display::DisplayObject* source) {

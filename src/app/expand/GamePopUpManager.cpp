@@ -21,7 +21,8 @@ struct Entry {
   std::weak_ptr<display::DisplayObject> popUp;
   display::DisplayObject* identity = nullptr;
   std::shared_ptr<display::DisplayObject> overlay;
-  display::ListenerId leaveListener = 0;
+  // Shared by the copies of the entry; the listener ends with the last of them.
+  std::shared_ptr<platform::base::Subscription> leaveListener;
   bool centered = false;
   bool focusScope = false;
 };
@@ -33,7 +34,7 @@ struct Registry {
   // While pop-ups move to another root their leaving the stage is not a closing.
   bool moving = false;
   std::weak_ptr<display::Stage> resizeStage;
-  display::ListenerId resizeListener = 0;
+  platform::base::Subscription resizeListener;
 };
 
 Registry& registry() {
@@ -75,9 +76,8 @@ void onStageResize(display::Event& e) {
 
 void watchResizes(bool on) {
   auto& r = registry();
-  if (auto stage = r.resizeStage.lock(); stage && r.resizeListener) stage->removeEventListener(r.resizeListener);
+  r.resizeListener.reset();
   r.resizeStage.reset();
-  r.resizeListener = 0;
   if (!on) return;
   if (auto* d = display::Display::current()) {
     r.resizeStage = d->stage();
@@ -92,7 +92,7 @@ void forget(const display::DisplayObject* popUp) {
   if (it == r.popUps.end()) return;
   Entry entry = *it;
   r.popUps.erase(it);
-  if (auto p = entry.popUp.lock()) p->removeEventListener(entry.leaveListener);
+  if (entry.leaveListener) entry.leaveListener->reset();
   if (entry.overlay) entry.overlay->removeFromParent(true);
   if (entry.focusScope)
     if (auto* d = display::Display::current()) d->service<platform::controls::FocusManager>().removeScope(popUp);
@@ -143,7 +143,8 @@ void GamePopUpManager::addPopUp(const std::shared_ptr<display::DisplayObject>& p
   r.popUps.push_back(entry);
   parent->addChild(popUp);
   // Watched only once it stands here: leaving a parent of its own on the way does not count.
-  r.popUps.back().leaveListener = popUp->addEventListener(display::Event::REMOVED_FROM_STAGE, &onPopUpLeftStage);
+  r.popUps.back().leaveListener = std::make_shared<platform::base::Subscription>(
+      popUp->addEventListener(display::Event::REMOVED_FROM_STAGE, &onPopUpLeftStage));
   if (r.popUps.size() == 1) watchResizes(true);
   if (auto container = std::dynamic_pointer_cast<display::DisplayObjectContainer>(popUp)) {
     if (auto* d = display::Display::current()) {
@@ -230,8 +231,6 @@ std::vector<display::DisplayObject*> GamePopUpManager::popUps() {
 
 void GamePopUpManager::resetForTests() {
   auto& r = registry();
-  for (auto& e : r.popUps)
-    if (auto p = e.popUp.lock()) p->removeEventListener(e.leaveListener);
   watchResizes(false);
   r = Registry{};
   overlayFactory = nullptr;

@@ -25,10 +25,8 @@ void MyAlbumUI::addEvent() {
     Log::print(*this, "event select");
     Log::print(*this, "event canceled");
   }
-  std::weak_ptr<int> alive = life_;
-  browser->pick([this, alive](std::optional<runtime::PickedImage> picked) {
-    if (!alive.expired()) mediaCompleteHandler(std::move(picked));
-  });
+  browser->pick(platform::base::guard(
+      lifetime(), [this](std::optional<runtime::PickedImage> picked) { mediaCompleteHandler(std::move(picked)); }));
 }
 
 void MyAlbumUI::mediaCompleteHandler(std::optional<runtime::PickedImage> picked) {

@@ -8,6 +8,7 @@
 #include "platform/runtime/ImagePicker.h"
 #include "platform/runtime/NativeObject.h"
 #include "platform/runtime/Value.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -42,9 +43,12 @@ class MyAlbumUI : public platform::runtime::NativeObject {
 
   std::string className() const override { return "MyAlbumUI"; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   bool handlersRegistered_ = false;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

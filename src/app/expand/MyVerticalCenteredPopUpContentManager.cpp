@@ -29,7 +29,7 @@ int depthBelowStage(const display::DisplayObject* object) {
 
 }  // namespace
 
-MyVerticalCenteredPopUpContentManager::~MyVerticalCenteredPopUpContentManager() { stopListening(); }
+MyVerticalCenteredPopUpContentManager::~MyVerticalCenteredPopUpContentManager() = default;
 
 bool MyVerticalCenteredPopUpContentManager::open(const std::shared_ptr<display::DisplayObject>& content,
                                                  display::DisplayObject* source) {

@@ -18,9 +18,7 @@ namespace display = platform::display;
 
 TabTopScreen::TabTopScreen(bool bottomBarVisible) : bottomBarVisible_(bottomBarVisible) {}
 
-TabTopScreen::~TabTopScreen() {
-  if (_btnGroup) _btnGroup->removeListenersOf(this);
-}
+TabTopScreen::~TabTopScreen() = default;
 
 void TabTopScreen::setTopStyle(std::string topHeaderStyle, std::optional<std::string> topTabButtonStyle) {
   topHeaderStyle_ = std::move(topHeaderStyle);

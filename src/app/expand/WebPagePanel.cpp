@@ -167,10 +167,10 @@ void WebPagePanel::showPanel(const std::string& url, unsigned delayMs, LocationH
   if (webView_) {
     for (auto* handler : {&onChang, &onChangeing}) {
       if (!*handler) continue;
-      webView_->addEventListener(runtime::LocationChangeEvent::LOCATION_CHANGE,
-                                 [fn = std::move(*handler)](display::Event& e) {
-                                   fn(static_cast<runtime::LocationChangeEvent&>(e));
-                                 });
+      lifetime().hold(webView_->addEventListener(runtime::LocationChangeEvent::LOCATION_CHANGE,
+                                                 [fn = std::move(*handler)](display::Event& e) {
+                                                   fn(static_cast<runtime::LocationChangeEvent&>(e));
+                                                 }));
     }
     webView_->addEventListener(display::Event::COMPLETE, this, &WebPagePanel::onPageComplete);
     webView_->addEventListener(runtime::ErrorEvent::ERROR, this, &WebPagePanel::onPageError);

@@ -11,7 +11,6 @@ BaseMediator::BaseMediator() = default;
 
 BaseMediator::~BaseMediator() {
   // A mediator that ends without destroy() must not leave setters into it behind.
-  *alive_ = false;
   clearBindings();
 }
 
@@ -40,9 +39,8 @@ void BaseMediator::onAddedToStage(display::Event& e) {
 
 void BaseMediator::destroy() {
   if (eventMap_) eventMap_->unmapListeners();
-  if (viewComponent_)
-    viewComponent_->removeEventListener(display::Event::ADDED_TO_STAGE, this, &BaseMediator::onAddedToStage);
-  *alive_ = false;
+  // The arrival hook, and the re-apply functions handed out: its setters may reach a gone view.
+  lifetime_.end();
   clearBindings();
 }
 
@@ -69,12 +67,10 @@ void BaseMediator::bindSetter(BindUtils::Setter fun, const std::shared_ptr<BindD
   auto current = [dispatcher, key] { return dispatcher ? dispatcher->getProperty(key) : Value(nullptr); };
   if (fun && (!can_request || viewHasBackAndNoRequest())) fun(current());
 
-  std::weak_ptr<bool> alive = alive_;
-  reapply_.push(Value::function([fun, current, alive](std::span<const Value>) -> Value {
-    auto on = alive.lock();
-    if (on && *on && fun) fun(current());
+  reapply_.push(Value::function(platform::base::guard(lifetime_, [fun, current](std::span<const Value>) -> Value {
+    if (fun) fun(current());
     return Value();
-  }));
+  })));
 }
 
 void BaseMediator::dispatch(const std::shared_ptr<GameEvent>& event) {

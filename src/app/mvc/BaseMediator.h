@@ -57,6 +57,10 @@ class BaseMediator : public platform::mvc::IMediator {
   // The re-apply functions (an array value), one per bindSetter call.
   const Value& reapplyFunctions() const { return reapply_; }
 
+  // Ends with the mediator, or earlier with destroy(): its listeners and the
+  // re-apply functions it handed out, which may outlive it inside request data.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
   std::string className() const override { return "BaseMediator"; }
 
  protected:
@@ -90,9 +94,7 @@ class BaseMediator : public platform::mvc::IMediator {
   std::shared_ptr<platform::display::DisplayObject> viewComponent_;
   std::vector<std::shared_ptr<BindUtils>> bindings_;
   Value reapply_ = Value::array();
-  // Shared with the re-apply functions, which outlive this mediator inside request
-  // data: once it has ended they do nothing, as its setters may reach a gone view.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

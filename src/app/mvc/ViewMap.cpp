@@ -20,10 +20,7 @@ ViewMap::ViewMap(const std::shared_ptr<display::Display>& displayFramework, plat
   displayFramework->addEventListener(display::Event::ROOT_CREATED, this, &ViewMap::onRootCreated);
 }
 
-ViewMap::~ViewMap() {
-  if (auto stage = stage_.lock()) stage->removeListenersOf(this);
-  if (auto d = displayFramework_.lock()) d->removeListenersOf(this);
-}
+ViewMap::~ViewMap() = default;
 
 void ViewMap::addView(const std::shared_ptr<display::DisplayObject>& view) { mediatorMap_.mediate(view); }
 

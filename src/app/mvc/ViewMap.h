@@ -5,6 +5,7 @@
 #include "app/mvc/IViewMap.h"
 #include "platform/display/Display.h"
 #include "platform/mvc/MediatorMap.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -27,6 +28,9 @@ class ViewMap : public IViewMap {
   void addView(const std::shared_ptr<platform::display::DisplayObject>& view) override;
   void removeView(const std::shared_ptr<platform::display::DisplayObject>& view) override;
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onAdded(platform::display::Event& e);
   void onRemoved(platform::display::Event& e);
@@ -35,6 +39,7 @@ class ViewMap : public IViewMap {
   std::weak_ptr<platform::display::Display> displayFramework_;
   std::weak_ptr<platform::display::Stage> stage_;
   platform::mvc::MediatorMap& mediatorMap_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

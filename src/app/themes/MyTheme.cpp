@@ -618,7 +618,8 @@ void MyTheme::initTopHeaderBtnHandler(controls::Header& header) {
   auto headerButton = [](const char* icon, const TopHeader::Handler& handler) {
     auto button = std::make_shared<Button>();
     button->setDefaultIcon(pictureOf(AssetsManager::getInstance().getTexture("uiImg", icon)));
-    button->addEventListener(display::Event::TRIGGERED, handler ? handler : [](display::Event&) {});
+    // The handler is the button's own, for as long as the button lives.
+    button->addEventListener(display::Event::TRIGGERED, handler ? handler : [](display::Event&) {}).detach();
     return button;
   };
   if (top->hasBack) {

@@ -48,7 +48,7 @@ BindUtils::BindUtils(Token, std::shared_ptr<BindData> host, std::string property
       targetProperty_(std::move(targetProperty)),
       index_(++registry().counter) {}
 
-BindUtils::~BindUtils() { unbind(); }
+BindUtils::~BindUtils() = default;
 
 std::shared_ptr<BindUtils> BindUtils::bindSetter(Setter fun, std::shared_ptr<BindData> host, std::string key,
                                                  bool applyNow) {

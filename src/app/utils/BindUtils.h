@@ -8,6 +8,7 @@
 #include "app/utils/BindData.h"
 #include "platform/display/Event.h"
 #include "platform/runtime/Value.h"
+#include "platform/base/Lifetime.h"
 
 namespace app {
 
@@ -79,6 +80,9 @@ class BindUtils : public std::enable_shared_from_this<BindUtils> {
   bool isCleared() const { return cleared_; }
   const std::shared_ptr<BindData>& host() const { return host_; }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   void onChange(platform::display::Event& e);
 
@@ -91,6 +95,7 @@ class BindUtils : public std::enable_shared_from_this<BindUtils> {
   int index_ = 0;
   bool listening_ = false;
   bool cleared_ = false;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -13,9 +13,7 @@ bool isHorizontalEdge(Callout::ArrowPosition p) {
 
 Callout::Callout() { invalidate(); }
 
-Callout::~Callout() {
-  if (content_) content_->removeEventListener(display::Event::RESIZE, this, &Callout::onContentResize);
-}
+Callout::~Callout() = default;
 
 void Callout::replaceChild(std::shared_ptr<display::DisplayObject>& slot,
                            std::shared_ptr<display::DisplayObject> next) {

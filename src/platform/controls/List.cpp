@@ -28,13 +28,9 @@ std::shared_ptr<Layout> defaultLayout() {
 List::List() { setLayout(nullptr); }
 
 List::~List() {
-  if (dataProvider_) dataProvider_->removeListenersOf(this);
-  if (layout_) layout_->removeListenersOf(this);
+  // Rows kept elsewhere must not point back at a list that is gone.
   for (auto* rows : {&active_, &spare_})
-    for (auto& r : *rows) {
-      r->removeListenersOf(this);
-      r->setOwner(nullptr);
-    }
+    for (auto& r : *rows) r->setOwner(nullptr);
 }
 
 void List::dispose() {

@@ -15,11 +15,7 @@ PickerList::PickerList() {
   invalidate();
 }
 
-PickerList::~PickerList() {
-  watchCollection(false);
-  if (popUpContentManager_) popUpContentManager_->removeListenersOf(this);
-  if (list_) list_->removeListenersOf(this);
-}
+PickerList::~PickerList() = default;
 
 void PickerList::setDataProvider(std::shared_ptr<ListCollection> collection) {
   if (collection == dataProvider_) return;

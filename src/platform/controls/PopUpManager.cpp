@@ -13,15 +13,7 @@ namespace platform::controls {
 
 PopUpManager::PopUpManager(display::Display& display) : display_(display) {}
 
-PopUpManager::~PopUpManager() {
-  watchStage(false);
-  for (auto& entry : popUps_) {
-    if (auto p = entry.popUp.lock())
-      p->removeEventListener(display::Event::REMOVED_FROM_STAGE, this, &PopUpManager::onPopUpRemovedFromStage);
-    if (entry.overlay)
-      entry.overlay->removeEventListener(display::TouchEvent::TOUCH, this, &PopUpManager::onOverlayTouch);
-  }
-}
+PopUpManager::~PopUpManager() = default;
 
 PopUpManager* PopUpManager::current() {
   auto* d = display::Display::current();

@@ -5,6 +5,7 @@
 
 #include "platform/controls/KitDefaults.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/base/Lifetime.h"
 
 namespace platform::display {
 class Display;
@@ -55,6 +56,9 @@ class PopUpManager {
   // The open pop-ups, bottom to top.
   std::vector<display::DisplayObject*> popUps() const;
 
+  // What this object listens to, and the closures it guarded, end with it.
+  base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   struct Entry {
     std::weak_ptr<display::DisplayObject> popUp;
@@ -75,6 +79,7 @@ class PopUpManager {
   OverlayFactory overlayFactory_;
   std::vector<Entry> popUps_;
   bool watchingStage_ = false;
+  base::Lifetime lifetime_;
 };
 
 }  // namespace platform::controls

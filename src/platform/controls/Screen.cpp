@@ -14,7 +14,7 @@ Screen::Screen() {
   addEventListener(display::Event::REMOVED_FROM_STAGE, this, &Screen::onScreenRemovedFromStage);
 }
 
-Screen::~Screen() { listenToKeys(false); }
+Screen::~Screen() = default;
 
 ScreenNavigator* Screen::owner() const { return static_cast<ScreenNavigator*>(owner_.lock().get()); }
 

@@ -14,15 +14,7 @@ ScreenNavigator::ScreenNavigator() {
   invalidate();
 }
 
-ScreenNavigator::~ScreenNavigator() {
-  // Screens kept elsewhere (instances) must not call back into a navigator that is gone.
-  if (activeScreen_) {
-    unwire(*activeScreen_);
-    activeScreen_->removeEventListener(display::Event::RESIZE, this, &ScreenNavigator::onScreenResize);
-  }
-  if (leavingScreen_)
-    leavingScreen_->removeEventListener(display::Event::RESIZE, this, &ScreenNavigator::onScreenResize);
-}
+ScreenNavigator::~ScreenNavigator() = default;
 
 void ScreenNavigator::addScreen(const std::string& id, ScreenNavigatorItem item) {
   addScreen(id, std::make_shared<ScreenNavigatorItem>(std::move(item)));
@@ -81,9 +73,9 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
   const bool sameScreen = screen == activeScreen_;
   if (sameScreen) {
     // One instance registered under two ids: it stays, under its new id, with no transition.
-    unwire(*screen);
+    unwire();
   } else if (activeScreen_) {
-    unwire(*activeScreen_);
+    unwire();
     leavingScreen_ = std::exchange(activeScreen_, nullptr);
     leavingDisposes_ = activeDisposes_;
   }
@@ -107,13 +99,12 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
     if (auto* queue = ValidationQueue::current(); queue && !queue->isValidating()) queue->validateNow();
 
   dispatchEventWith(TRANSITION_START);
-  std::weak_ptr<int> alive = alive_;
   auto ended = std::make_shared<bool>(false);
-  auto done = [this, alive, ended] {
-    if (alive.expired() || *ended) return;
+  std::function<void()> done = base::guard(transitions_, [this, ended] {
+    if (*ended) return;
     *ended = true;
     transitionComplete();
-  };
+  });
   if (transition_ && !sameScreen)
     transition_(leavingScreen_, screen, done);
   else
@@ -149,7 +140,7 @@ void ScreenNavigator::clearScreen() {
   if (!activeScreen_) return;
   auto screen = std::exchange(activeScreen_, nullptr);
   activeScreenID_.clear();
-  unwire(*screen);
+  unwire();
   takeAway(screen, activeDisposes_);
   invalidate(INVALIDATION_FLAG_SIZE);
   dispatchEventWith(CLEAR);
@@ -169,20 +160,15 @@ void ScreenNavigator::takeAway(const std::shared_ptr<display::DisplayObject>& sc
 
 void ScreenNavigator::wire(const std::shared_ptr<display::DisplayObject>& screen, ScreenNavigatorItem& item) {
   for (const auto& [type, action] : item.events()) {
-    display::ListenerId id = 0;
     if (const auto* target = std::get_if<std::string>(&action)) {
-      id = screen->addEventListener(type, [this, next = *target](display::Event&) { showScreen(next); });
+      wiring_.push_back(screen->addEventListener(type, [this, next = *target](display::Event&) { showScreen(next); }));
     } else if (const auto& handler = std::get<ScreenNavigatorItem::EventHandler>(action)) {
-      id = screen->addEventListener(type, [handler](display::Event& e) { handler(e); });
+      wiring_.push_back(screen->addEventListener(type, [handler](display::Event& e) { handler(e); }));
     }
-    if (id) wiring_.push_back({type, id});
   }
 }
 
-void ScreenNavigator::unwire(display::DisplayObject& screen) {
-  for (const auto& w : wiring_) screen.removeEventListener(w.type, w.id);
-  wiring_.clear();
-}
+void ScreenNavigator::unwire() { wiring_.clear(); }
 
 void ScreenNavigator::onScreenResize(display::Event& e) {
   if (e.target() == activeScreen_.get()) invalidate(INVALIDATION_FLAG_SIZE);
@@ -209,8 +195,8 @@ void ScreenNavigator::draw() {
 }
 
 void ScreenNavigator::dispose() {
-  alive_ = std::make_shared<int>(0);
-  if (activeScreen_) unwire(*activeScreen_);
+  transitions_.end();
+  unwire();
   // Screens this navigator made and kept are its own to dispose; children go with the container.
   for (auto& [id, item] : items_)
     if (item->kind() == ScreenNavigatorItem::Kind::Class)

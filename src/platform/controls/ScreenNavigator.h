@@ -80,13 +80,8 @@ class ScreenNavigator : public Control {
   virtual void transitionComplete();
 
  private:
-  struct Wiring {
-    std::string type;
-    display::ListenerId id;
-  };
-
   void wire(const std::shared_ptr<display::DisplayObject>& screen, ScreenNavigatorItem& item);
-  void unwire(display::DisplayObject& screen);
+  void unwire();
   void onScreenResize(display::Event& e);
   void removeLeavingScreen();
   void takeAway(const std::shared_ptr<display::DisplayObject>& screen, bool dispose);
@@ -100,10 +95,11 @@ class ScreenNavigator : public Control {
   bool transitionRunning_ = false;
   std::string nextScreenID_;
   bool clearPending_ = false;
-  std::vector<Wiring> wiring_;
+  // The active screen's events that this navigator acts on.
+  std::vector<base::Subscription> wiring_;
   Transition transition_;
-  // Lets a transition that ends after this navigator is gone do nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // A transition that ends after this navigator is disposed or gone does nothing.
+  base::Lifetime transitions_;
 };
 
 }  // namespace platform::controls

@@ -11,11 +11,7 @@ ScrollContainer::ScrollContainer() {
   viewPort()->addEventListener(display::Event::REMOVED, this, &ScrollContainer::onContentRemoved);
 }
 
-ScrollContainer::~ScrollContainer() {
-  viewPort()->removeListenersOf(this);
-  for (const auto& child : viewPort()->children()) child->removeListenersOf(this);
-  if (layout_) layout_->removeListenersOf(this);
-}
+ScrollContainer::~ScrollContainer() = default;
 
 void ScrollContainer::addContentAt(std::shared_ptr<display::DisplayObject> child, int index) {
   viewPort()->addChildAt(std::move(child), index);

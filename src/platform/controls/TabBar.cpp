@@ -20,7 +20,7 @@ TabBar::TabBar() : group_(std::make_shared<ToggleGroup>()), tabFactory_(plainTab
   group_->addEventListener(display::Event::CHANGE, this, &TabBar::onGroupChange);
 }
 
-TabBar::~TabBar() { group_->removeListenersOf(this); }
+TabBar::~TabBar() = default;
 
 void TabBar::setDataProvider(std::vector<runtime::Value> items) {
   dataProvider_ = std::move(items);

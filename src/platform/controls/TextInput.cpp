@@ -142,8 +142,6 @@ TextInput::TextInput()
 TextInput::~TextInput() {
   if (editor_) editor_->setHandlers({});
   setTextCursorShown(false);
-  if (auto fm = focusManager_.lock())
-    fm->removeEventListener(display::Event::CHANGE, this, &TextInput::onFocusManagerChange);
 }
 
 void TextInput::setText(std::string text) {

@@ -16,7 +16,7 @@ Theme::Theme(const std::shared_ptr<display::DisplayObjectContainer>& root) : roo
   if (watched_) watched_->addEventListener(display::Event::ADDED, this, &Theme::onAdded);
 }
 
-Theme::~Theme() { dispose(); }
+Theme::~Theme() = default;
 
 void Theme::dispose() {
   if (auto r = root_.lock()) r->removeEventListener(display::Event::ADDED, this, &Theme::onAdded);

@@ -65,6 +65,9 @@ class Theme {
   // Stops watching; controls added afterwards are not styled.
   virtual void dispose();
 
+  // What the theme listens to ends with it.
+  base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   struct SubclassEntry {
     std::type_index type;
@@ -83,6 +86,7 @@ class Theme {
   display::DisplayObjectContainer* watched_ = nullptr;
   std::vector<SubclassEntry> subclassInitializers_;
   std::map<std::type_index, ClassEntry> classInitializers_;
+  base::Lifetime lifetime_;
 };
 
 }  // namespace platform::controls

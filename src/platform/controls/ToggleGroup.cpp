@@ -7,7 +7,9 @@
 namespace platform::controls {
 
 ToggleGroup::~ToggleGroup() {
-  for (auto& item : items_) detach(*item);
+  // Items kept elsewhere must not point back at a group that is gone.
+  for (auto& item : items_)
+    if (item->toggleGroup_ == this) item->toggleGroup_ = nullptr;
 }
 
 void ToggleGroup::detach(Button& item) {

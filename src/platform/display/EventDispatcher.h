@@ -9,18 +9,26 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Lifetime.h"
 #include "platform/display/Event.h"
 #include "platform/runtime/NativeObject.h"
 
 namespace platform::display {
 
 using ListenerId = std::uint64_t;
+using base::Lifetime;
+using base::Subscription;
 
 // Listeners by event type, called by priority (higher first), then in the order
-// they were added. A listener is identified by its (owner, method) pair when
-// added as a member function, so adding the same pair twice is a no-op; a plain
-// function gets a ListenerId for removal. Listeners added during a dispatch wait
-// for the next one; listeners removed during a dispatch are not called.
+// they were added. Listeners added during a dispatch wait for the next one;
+// listeners removed during a dispatch are not called.
+//
+// Every listener is owned. A plain function gives back its Subscription, which
+// ends the listener when dropped. A member function of an owner (anything with a
+// `Lifetime& lifetime()`, as every dispatcher has) is held by the owner's
+// lifetime, so it ends with the owner and no destructor removes it by hand; the
+// (owner, method) pair names it, so adding the same pair twice is a no-op and
+// removeEventListener(type, owner, method) stops it early.
 class EventDispatcher : public runtime::NativeObject, public std::enable_shared_from_this<EventDispatcher> {
  public:
   using Listener = std::function<void(Event&)>;
@@ -30,11 +38,16 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   ~EventDispatcher() override;
 
-  ListenerId addEventListener(std::string_view type, Listener fn, int priority = 0);
+  Subscription addEventListener(std::string_view type, Listener fn, int priority = 0);
 
   template <class T>
   void addEventListener(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
-    addKeyed(type, keyOf(owner, method), [owner, method](Event& e) { (owner->*method)(e); }, priority);
+    static_assert(base::HasLifetime<T>, "a listener's owner gives its Lifetime& lifetime()");
+    if (!owner) return;
+    const Key key = keyOf(owner, method);
+    if (findKeyed(type, key)) return;
+    owner->lifetime().hold(insert(type, key, [owner, method](Event& e) { (owner->*method)(e); },
+                                  priority));
   }
   template <class T>
   void removeEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) {
@@ -45,8 +58,6 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
     return findKeyed(type, keyOf(owner, method));
   }
 
-  void removeEventListener(std::string_view type, ListenerId id);
-  void removeEventListener(ListenerId id);
   // Every listener of a type, or of every type when `type` is empty.
   void removeEventListeners(std::string_view type = {});
   // Every listener added with this owner (member-function listeners).
@@ -60,6 +71,9 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
   virtual void dispatchEvent(Event& event);
   // Shorthand for a plain event of this type.
   void dispatchEventWith(std::string_view type, bool bubbles = false, runtime::Value data = {});
+
+  // What this object listens to elsewhere, and the closures it guarded; ends with it.
+  Lifetime& lifetime() { return lifetime_; }
 
   std::string className() const override { return "EventDispatcher"; }
 
@@ -77,17 +91,7 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
     std::array<unsigned char, 16> method{};
     bool operator==(const Key&) const = default;
   };
-  struct Entry {
-    ListenerId id;
-    Key key;
-    int priority;
-    Listener fn;
-    bool removed = false;
-  };
-  struct TypeList {
-    std::string type;
-    std::vector<std::shared_ptr<Entry>> entries;
-  };
+  class Table;
 
   template <class T, class M>
   static Key keyOf(T* owner, M method) {
@@ -97,16 +101,13 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
     std::memcpy(k.method.data(), &method, sizeof(M));
     return k;
   }
-  void addKeyed(std::string_view type, const Key& key, Listener fn, int priority);
+  Subscription insert(std::string_view type, const Key& key, Listener fn, int priority);
   void removeKeyed(std::string_view type, const Key& key);
   bool findKeyed(std::string_view type, const Key& key) const;
-  ListenerId insert(std::string_view type, const Key& key, Listener fn, int priority);
-  TypeList* listFor(std::string_view type);
-  const TypeList* listFor(std::string_view type) const;
-  void erase(TypeList& list, const std::function<bool(const Entry&)>& match);
 
-  std::vector<TypeList> listeners_;
-  static ListenerId nextId_;
+  // Made with the first listener; subscriptions know it weakly.
+  std::shared_ptr<Table> table_;
+  Lifetime lifetime_;
 };
 
 }  // namespace platform::display

@@ -5,7 +5,7 @@ namespace platform::mvc {
 CommandMap::CommandMap(std::shared_ptr<EventBus> bus, const Logger& logger)
     : bus_(std::move(bus)), logger_(logger) {}
 
-CommandMap::~CommandMap() { bus_->removeListenersOf(this); }
+CommandMap::~CommandMap() = default;
 
 void CommandMap::add(const std::string& type, std::type_index eventClass, Factory make,
                      std::type_index commandClass) {

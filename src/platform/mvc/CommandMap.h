@@ -14,6 +14,7 @@
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/ICommand.h"
 #include "platform/mvc/Logger.h"
+#include "platform/base/Lifetime.h"
 
 namespace platform::mvc {
 
@@ -71,6 +72,9 @@ class CommandMap {
     return mappings_.contains({std::string(type), std::type_index(typeid(E))});
   }
 
+  // What this object listens to, and the closures it guarded, end with it.
+  base::Lifetime& lifetime() { return lifetime_; }
+
  private:
   struct Entry {
     Factory make;
@@ -82,6 +86,7 @@ class CommandMap {
   std::shared_ptr<EventBus> bus_;
   const Logger& logger_;
   std::map<std::pair<std::string, std::type_index>, std::vector<Entry>> mappings_;
+  base::Lifetime lifetime_;
 };
 
 }  // namespace platform::mvc

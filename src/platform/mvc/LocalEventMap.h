@@ -15,11 +15,12 @@
 namespace platform::mvc {
 
 // The listener bookkeeping of one mediator: every listener it starts through
-// here is stopped by unmapListeners() when the mediator ends. A listener is its
-// (owner, method) pair; mapping the same pair for the same dispatcher and type
-// again is a no-op. A handler taking a subclass E of Event hears only events
-// whose class is exactly E (as the command map chooses); one taking Event hears
-// every event of the type.
+// here is stopped by unmapListeners() when the mediator ends, or when this map
+// goes. A listener is its (owner, method) pair; mapping the same pair for the
+// same dispatcher and type again is a no-op. An owner that gives a Lifetime is
+// never called once that lifetime has ended, even while the map lives on. A
+// handler taking a subclass E of Event hears only events whose class is exactly E
+// (as the command map chooses); one taking Event hears every event of the type.
 class LocalEventMap {
  public:
   LocalEventMap() = default;
@@ -32,23 +33,26 @@ class LocalEventMap {
   void mapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
                    void (T::*method)(E&)) {
     const Key key = keyOf(owner, method);
-    if (!dispatcher || find(dispatcher.get(), type, key) != entries_.end()) return;
+    if (!dispatcher || !owner || find(dispatcher.get(), type, key) != entries_.end()) return;
     std::optional<std::type_index> only;
     if constexpr (!std::same_as<E, display::Event>) only = std::type_index(typeid(E));
-    const auto id = dispatcher->addEventListener(type, [owner, method, only](display::Event& e) {
+    auto call = [owner, method, only](display::Event& e) {
       if (only && std::type_index(typeid(e)) != *only) return;
       (owner->*method)(static_cast<E&>(e));
-    });
-    entries_.push_back(Entry{dispatcher, dispatcher.get(), std::string(type), key, id});
+    };
+    display::EventDispatcher::Listener listener;
+    if constexpr (base::HasLifetime<T>)
+      listener = base::guard(owner->lifetime(), std::move(call));
+    else
+      listener = std::move(call);
+    entries_.push_back(Entry{dispatcher.get(), std::string(type), key, dispatcher->addEventListener(type, listener)});
   }
 
   template <class E, class T>
   void unmapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
                      void (T::*method)(E&)) {
     auto it = find(dispatcher.get(), type, keyOf(owner, method));
-    if (it == entries_.end()) return;
-    if (auto d = it->dispatcher.lock()) d->removeEventListener(it->type, it->id);
-    entries_.erase(it);
+    if (it != entries_.end()) entries_.erase(it);
   }
 
   // Stops every listener mapped here.
@@ -63,11 +67,10 @@ class LocalEventMap {
     bool operator==(const Key&) const = default;
   };
   struct Entry {
-    std::weak_ptr<display::EventDispatcher> dispatcher;
     const display::EventDispatcher* address;
     std::string type;
     Key key;
-    display::ListenerId id;
+    base::Subscription subscription;
   };
 
   template <class T, class M>

@@ -52,9 +52,7 @@ ScriptRunner::ScriptRunner(QtWindow& window, runtime::NativeApplication& applica
   });
 }
 
-ScriptRunner::~ScriptRunner() {
-  application_.removeEventListener(runtime::NativeApplication::FIRST_SCREEN, firstScreenListener_);
-}
+ScriptRunner::~ScriptRunner() = default;
 
 std::vector<ScriptCommand> ScriptRunner::shotOnly(const std::string& file) {
   std::vector<ScriptCommand> commands(3);
@@ -69,7 +67,7 @@ std::vector<ScriptCommand> ScriptRunner::shotOnly(const std::string& file) {
 void ScriptRunner::begin() {
   if (running_ || finished_) return;
   running_ = true;
-  application_.removeEventListener(runtime::NativeApplication::FIRST_SCREEN, firstScreenListener_);
+  firstScreenListener_.reset();
   step(0);  // never inside the app's own dispatch of the first screen
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Lifetime.h"
 #include "platform/qt/RunScript.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -59,7 +60,7 @@ class ScriptRunner {
   std::vector<ScriptCommand> commands_;
   ScriptRunOptions options_;
   runtime::TimerSlot timer_;
-  std::uint64_t firstScreenListener_ = 0;
+  base::Subscription firstScreenListener_;
   size_t next_ = 0;
   bool running_ = false;
   bool finished_ = false;

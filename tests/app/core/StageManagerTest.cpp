@@ -21,10 +21,11 @@ namespace {
 class StageManagerTest : public app::testing::StartFixture {
  protected:
   int countFirstScreen() {
-    rt->application.addEventListener(NativeApplication::FIRST_SCREEN, [this](auto&) { ++firstScreens; });
+    listening_.push_back(rt->application.addEventListener(NativeApplication::FIRST_SCREEN, [this](auto&) { ++firstScreens; }));
     return firstScreens;
   }
   int firstScreens = 0;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(StageManagerTest, StartEndsWhenTheRootIsMade) {

@@ -215,7 +215,7 @@ TEST_F(UIManagerTest, QuitAsksOnTheAppChannelAndKeepsTheStoreInEveryMode) {
     Data::getInstance().gameData->setUid(Value("7"));
 
     std::vector<Value> asked;
-    MvcEventDispatcher::getInstance("APP_MAIN")->addEventListener("QUIT_ALERT", [&](display::Event& e) {
+    const auto listening = MvcEventDispatcher::getInstance("APP_MAIN")->addEventListener("QUIT_ALERT", [&](display::Event& e) {
       asked.push_back(static_cast<MvcEvent&>(e).data());
     });
     // The default back key of a screen asks the same question.

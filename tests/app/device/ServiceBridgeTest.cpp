@@ -18,10 +18,11 @@ class ServiceBridgeTest : public testing::DeviceFixture {
  protected:
   GameData& store() { return *Data::getInstance().gameData; }
   int countGpsAnnouncements() {
-    store().addEventListener(DataChangeEvent::CHANGE, [this](auto&) { ++gpsAnnouncements; });
+    listening_.push_back(store().addEventListener(DataChangeEvent::CHANGE, [this](auto&) { ++gpsAnnouncements; }));
     return gpsAnnouncements;
   }
   int gpsAnnouncements = 0;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(ServiceBridgeTest, SharingSendsTheTitleToTheTimelineAndLogsTheOutcome) {

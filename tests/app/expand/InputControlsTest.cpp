@@ -70,7 +70,7 @@ TEST_F(InputControlsTest, PickerSelectionWhenAListArrives) {
 
     int changes = 0;
     Value seen;
-    picker->addEventListener(platform::display::Event::CHANGE, [&](platform::display::Event&) {
+    const auto listening = picker->addEventListener(platform::display::Event::CHANGE, [&](platform::display::Event&) {
       ++changes;
       seen = picker->selectedItem();  // listeners already read the new list
     });
@@ -150,7 +150,7 @@ TEST_F(InputControlsTest, DateInputAsksTheDatePickerOnADevice) {
   controls::KitDefaults::textEditorFactory = MyNativeTextEditor::factory();
   std::vector<Value> requests;
   auto channel = MvcEventDispatcher::getInstance(MvcEventDispatcher::APP_MAIN);
-  const auto id = channel->addEventListener(std::string(MyTextInput::DATE_PICKER),
+  auto id = channel->addEventListener(std::string(MyTextInput::DATE_PICKER),
                                             [&](platform::display::Event& e) { requests.push_back(e.data()); });
 
   auto input = add(std::make_shared<MyTextInput>());
@@ -176,14 +176,14 @@ TEST_F(InputControlsTest, DateInputAsksTheDatePickerOnADevice) {
   EXPECT_EQ(editor->measuringField()->parent(), display.overlay().get());
   EXPECT_FALSE(editor->measuringField()->visible());
   EXPECT_EQ(editor->measuringField()->defaultTextFormat().size, MyNativeTextEditor::kMeasuringFontSize);
-  channel->removeEventListener(id);
+  id.reset();
   MvcEventDispatcher::resetForTests();
 }
 
 TEST_F(InputControlsTest, DateInputOffADeviceIsAnOrdinaryInput) {
   std::vector<Value> requests;
   auto channel = MvcEventDispatcher::getInstance(MvcEventDispatcher::APP_MAIN);
-  channel->addEventListener(std::string(MyTextInput::DATE_PICKER),
+  const auto listening = channel->addEventListener(std::string(MyTextInput::DATE_PICKER),
                             [&](platform::display::Event& e) { requests.push_back(e.data()); });
   auto input = add(std::make_shared<MyTextInput>());
   input->setSize(300, 60);

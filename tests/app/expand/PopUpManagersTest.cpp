@@ -74,8 +74,8 @@ TEST_F(PopUps, BackKeyAndEscapeCloseThePanelWithoutClearAndGoNoFurther) {
     // With nothing open the key reaches the screen again.
     EXPECT_FALSE(keyDown(code));
     EXPECT_EQ(screenHeard, 1);
-    rt.application.removeEventListener(screenListener);
-    top->removeEventListener(closeListener);
+    screenListener.reset();
+    closeListener.reset();
   }
   // Not disposed: the same panel opens again; closing itself runs its clearing hook.
   ASSERT_TRUE(top->toOpen(panel, nullptr));
@@ -120,7 +120,7 @@ TEST_F(PopUps, ContentWithoutOverlayOrOfAnotherKindDecidesItself) {
   // A content that is not a panel hears "close" from an overlay tap but the manager stays open.
   auto quad = std::make_shared<display::Quad>(100, 100);
   int asked = 0;
-  quad->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++asked; });
+  const auto listening = quad->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++asked; });
   ASSERT_TRUE(top->toOpen(quad, nullptr));
   tap(kOnOverlay.x, kOnOverlay.y);
   EXPECT_EQ(asked, 1);
@@ -134,7 +134,7 @@ TEST_F(PopUps, TopManagerQuietsTheOrdinaryOneWhileOpen) {
   top->setOrdinaryManager(ordinary);
   auto below = std::make_shared<display::Quad>(50, 50);
   int belowAsked = 0;
-  below->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++belowAsked; });
+  const auto listening = below->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++belowAsked; });
   ASSERT_TRUE(ordinary->toOpen(below, nullptr));
   ASSERT_TRUE(top->toOpen(panel, nullptr));
 

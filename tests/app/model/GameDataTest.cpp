@@ -23,9 +23,9 @@ struct Announcement {
   Value newValue;
 };
 
-// Records every change a store announces.
-void listen(GameData& store, std::vector<Announcement>& into) {
-  store.addEventListener(DataChangeEvent::CHANGE, [&into](platform::display::Event& e) {
+// Records every change a store announces, while the subscription is held.
+platform::base::Subscription listen(GameData& store, std::vector<Announcement>& into) {
+  return store.addEventListener(DataChangeEvent::CHANGE, [&into](platform::display::Event& e) {
     auto& change = static_cast<DataChangeEvent&>(e);
     into.push_back({change.valueName(), change.oldValue(), change.newValue()});
   });
@@ -235,7 +235,7 @@ TEST_F(GameDataTest, ChangeAnnouncements) {
     auto store = std::make_shared<GameData>();
     c.before(*store);
     std::vector<Announcement> heard;
-    listen(*store, heard);
+    const auto listening = listen(*store, heard);
     c.act(*store);
     ASSERT_EQ(heard.size(), c.announcements);
     if (c.check) c.check(heard, *store);

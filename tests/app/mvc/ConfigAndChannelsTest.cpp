@@ -93,8 +93,8 @@ TEST_F(MvcEventDispatcherTest, ChannelsAreMadeOnFirstUseAndCallTheirListenersAtO
   EXPECT_NE(app::MvcEventDispatcher::getInstance("OTHER"), channel);
 
   std::vector<std::string> heard;
-  channel->addEventListener("QUIT_ALERT", [&](platform::display::Event& e) { heard.push_back("first " + e.type()); });
-  channel->addEventListener("QUIT_ALERT", [&](platform::display::Event& e) {
+  const auto listening = channel->addEventListener("QUIT_ALERT", [&](platform::display::Event& e) { heard.push_back("first " + e.type()); });
+  const auto listening2 = channel->addEventListener("QUIT_ALERT", [&](platform::display::Event& e) {
     heard.push_back("second " + e.data().get("func").toString());
   });
   app::MvcEvent quit("QUIT_ALERT", Value::object({{"func", "confirm"}}));
@@ -117,7 +117,7 @@ TEST(GameEvent, NeverBubblesNorIsCancelableWhileMvcEventKeepsItsFlags) {
   auto parent = std::make_shared<platform::display::Sprite>();
   auto child = parent->addChild(std::make_shared<platform::display::Sprite>());
   int reached = 0;
-  parent->addEventListener("LISTS_EVENT", [&](platform::display::Event&) { ++reached; });
+  const auto listening = parent->addEventListener("LISTS_EVENT", [&](platform::display::Event&) { ++reached; });
   child->dispatchEvent(event);
   EXPECT_EQ(reached, 0);
 

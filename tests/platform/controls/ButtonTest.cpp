@@ -36,9 +36,10 @@ class ButtonTest : public test::ControlsFixture {
   }
   std::shared_ptr<int> counter(display::EventDispatcher& d, std::string_view type) {
     auto n = std::make_shared<int>(0);
-    d.addEventListener(type, [n](display::Event&) { ++*n; });
+    listening_.push_back(d.addEventListener(type, [n](display::Event&) { ++*n; }));
     return n;
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(ButtonTest, ATapThatEndsInsideTriggersAndOneThatLeavesDoesNot) {
@@ -66,7 +67,7 @@ TEST_F(ButtonTest, ATouchClaimedByAnotherControlCancelsThePress) {
   auto b = placed();
   list->addChild(b);
   // The "list" claims any touch that moves, as a scrolling list does.
-  list->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
+  const auto listening = list->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
     auto& te = static_cast<display::TouchEvent&>(e);
     if (const auto* t = te.getTouch(list.get(), display::TouchPhase::Moved)) stage()->claimTouch(t->id, list.get());
   });

@@ -7,6 +7,7 @@
 
 #include "ControlsFixture.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/ListCollection.h"
 
 namespace platform::controls {
 namespace {
@@ -111,6 +112,31 @@ TEST_F(ControlBaseTest, TheMinimumTouchAreaGrowsAroundTheCentre) {
     SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y));
     EXPECT_EQ(stage()->hitTestStage(k.x, k.y) == c.get(), k.hits);
   }
+}
+
+// A control that follows a collection kept by someone else, with no destructor of its own.
+class Follower : public Control {
+ public:
+  Follower(const std::shared_ptr<ListCollection>& items, int& tally) : tally_(&tally) {
+    items->addEventListener(ListCollection::ADD_ITEM, this, &Follower::onAdd);
+  }
+
+ private:
+  void onAdd(display::Event&) { ++*tally_; }
+  int* tally_;
+};
+
+TEST_F(ControlBaseTest, AControlThatEndsBeforeWhatItListensToIsNeverCalled) {
+  auto items = std::make_shared<ListCollection>();
+  int tally = 0;
+  auto follower = std::make_shared<Follower>(items, tally);
+  items->addItem(runtime::Value(1));
+  ASSERT_EQ(tally, 1);
+
+  follower.reset();
+  items->addItem(runtime::Value(2));
+  EXPECT_EQ(tally, 1);
+  EXPECT_FALSE(items->hasEventListener(ListCollection::ADD_ITEM));
 }
 
 }  // namespace

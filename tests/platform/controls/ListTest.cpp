@@ -31,18 +31,19 @@ class TextRow : public ListItemRenderer {
 
  protected:
   void initialize() override {
-    addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++rowTriggers; });
+    listening_.push_back(addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++rowTriggers; }));
     if (!withButton_) return;
     button = std::make_shared<Button>();
     button->setDefaultSkin(std::make_shared<display::Quad>(100, 60));
     button->setPosition(500, 20);
-    button->addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++buttonTriggers; });
+    listening_.push_back(button->addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++buttonTriggers; }));
     addChild(button);
   }
   void commitData() override { shown = data().isNull() ? "" : data().get("label").toString(); }
 
  private:
   bool withButton_;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 std::shared_ptr<ListCollection> rows(int n, const std::string& prefix = "row ") {
@@ -62,11 +63,11 @@ class ListTest : public ControlsFixture {
     list->setDataProvider(rows(items));
     list->setSize(640, 400);
     list->setY(kTop);
-    list->addEventListener(display::Event::CHANGE, [this, l = list.get()](display::Event&) {
+    listening_.push_back(list->addEventListener(display::Event::CHANGE, [this, l = list.get()](display::Event&) {
       changes.push_back(l->selectedIndex());
-    });
-    list->addEventListener(List::ITEM_TAPPED,
-                           [this](display::Event& e) { tapped.push_back(e.data().get("index").toInt32()); });
+    }));
+    listening_.push_back(list->addEventListener(List::ITEM_TAPPED,
+                           [this](display::Event& e) { tapped.push_back(e.data().get("index").toInt32()); }));
     add(list);
     frame();
     return list;
@@ -79,6 +80,7 @@ class ListTest : public ControlsFixture {
 
   std::vector<int> changes;
   std::vector<int> tapped;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(ListTest, AVirtualListHoldsOnlyTheRowsInViewAndAReusedRowShowsItsNewItem) {

@@ -19,13 +19,14 @@ class NumericStepperTest : public test::ControlsFixture {
     stepper->setSize(180, 60);
     add(stepper);
     stepper->validate();
-    stepper->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; });
+    listening_.push_back(stepper->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; }));
   }
   void tapPlus() { tap(175, 30); }
   void tapMinus() { tap(5, 30); }
 
   std::shared_ptr<NumericStepper> stepper = std::make_shared<NumericStepper>();
   int changes = 0;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(NumericStepperTest, ThePlusDoesNothingAtTheMaximumAndTheMinusDoesNothingAtTheMinimum) {

@@ -20,8 +20,8 @@ class PageIndicatorTest : public test::ControlsFixture {
     indicator->setSelectedSymbolFactory([] { return named("selected"); });
     add(indicator);
     indicator->validate();
-    indicator->addEventListener(display::Event::CHANGE,
-                                [this](display::Event&) { changes.push_back(indicator->selectedIndex()); });
+    listening_.push_back(indicator->addEventListener(display::Event::CHANGE,
+                                [this](display::Event&) { changes.push_back(indicator->selectedIndex()); }));
   }
   static std::shared_ptr<display::DisplayObject> named(const char* name) {
     auto q = std::make_shared<display::Quad>(10, 10);
@@ -30,6 +30,7 @@ class PageIndicatorTest : public test::ControlsFixture {
   }
   std::shared_ptr<PageIndicator> indicator = std::make_shared<PageIndicator>();
   std::vector<int> changes;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(PageIndicatorTest, ItMeasuresItsSymbolsAndShowsTheSelectedOne) {

@@ -27,8 +27,8 @@ class PickerListTest : public ControlsFixture {
     picker->setPrompt("Pick a city");
     picker->setSize(300, 60);
     picker->setPosition(100, 200);
-    picker->addEventListener(display::Event::CHANGE,
-                             [this](display::Event&) { changes.push_back(picker->selectedIndex()); });
+    listening_.push_back(picker->addEventListener(display::Event::CHANGE,
+                             [this](display::Event&) { changes.push_back(picker->selectedIndex()); }));
   }
   void show() {
     add(picker);
@@ -46,6 +46,7 @@ class PickerListTest : public ControlsFixture {
 
   std::shared_ptr<PickerList> picker = std::make_shared<PickerList>();
   std::vector<int> changes;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(PickerListTest, ARowTappedInThePopUpClosesItAndSelectsThatItem) {
@@ -89,7 +90,7 @@ TEST_F(PickerListTest, ATapWithoutItemsOpensNothing) {
 TEST_F(PickerListTest, ATapOnTheOverlayClosesWithoutAChange) {
   picker->setDataProvider(cities({"Tallinn", "Tartu"}));
   int closes = 0;
-  picker->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++closes; });
+  const auto listening = picker->addEventListener(display::Event::CLOSE, [&](display::Event&) { ++closes; });
   show();
   tapPicker();
   ASSERT_TRUE(picker->isOpen());

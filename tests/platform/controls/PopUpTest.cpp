@@ -45,7 +45,7 @@ class PopUpTest : public ControlsFixture {
   PopUpManager& popUps() { return display.service<PopUpManager>(); }
   int closesOf(display::EventDispatcher& d) {
     auto count = std::make_shared<int>(0);
-    d.addEventListener(display::Event::CLOSE, [count](display::Event&) { ++*count; });
+    listening_.push_back(d.addEventListener(display::Event::CLOSE, [count](display::Event&) { ++*count; }));
     counters.push_back(count);
     return int(counters.size()) - 1;
   }
@@ -53,6 +53,7 @@ class PopUpTest : public ControlsFixture {
   bool pressKey(std::uint32_t code) { return rt.application.keyDown(code); }
 
   std::vector<std::shared_ptr<int>> counters;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(PopUpTest, AModalPopUpStandsCentredOverAnOverlayThatFollowsTheStage) {
@@ -197,7 +198,7 @@ TEST_F(PopUpTest, EveryWayOfClosingTakesTheContentDownUndisposedAndAnnouncesIt) 
 
 TEST_F(PopUpTest, TheBackKeyClosesOnlyTheTopPopUpAndGoesNoFurther) {
   int screenSaw = 0;
-  rt.application.addEventListener(runtime::KeyboardEvent::KEY_DOWN, [&](display::Event&) { ++screenSaw; });
+  const auto listening = rt.application.addEventListener(runtime::KeyboardEvent::KEY_DOWN, [&](display::Event&) { ++screenSaw; });
   VerticalCenteredPopUpContentManager panel, picker;
   auto panelContent = std::make_shared<Box>(300, 300);
   auto pickerContent = std::make_shared<Box>(200, 200);
@@ -277,7 +278,7 @@ TEST_F(PopUpTest, AContainerPopUpHoldsTheFocusScopeWhileItIsOpen) {
   auto panel = std::make_shared<display::Sprite>();
   auto inner = panel->addChild(std::make_shared<display::Quad>(10, 10));
   int changes = 0;
-  focus.addEventListener(display::Event::CHANGE, [&](display::Event&) { ++changes; });
+  const auto listening = focus.addEventListener(display::Event::CHANGE, [&](display::Event&) { ++changes; });
 
   popUps().addPopUp(panel);
   EXPECT_EQ(focus.activeScope(), panel.get());

@@ -47,7 +47,7 @@ class ScreenNavigatorTest : public ControlsFixture {
     stage()->addChild(navigator);
     for (const char* type : {ScreenNavigator::TRANSITION_START.data(), display::Event::CHANGE.data(),
                              ScreenNavigator::TRANSITION_COMPLETE.data()})
-      navigator->addEventListener(type, [this, type](display::Event&) { events.push_back(type); });
+      listening_.push_back(navigator->addEventListener(type, [this, type](display::Event&) { events.push_back(type); }));
   }
 
   ScreenNavigatorItem recordingClass() {
@@ -62,6 +62,7 @@ class ScreenNavigatorTest : public ControlsFixture {
   Log log;
   Log events;
   std::shared_ptr<ScreenNavigator> navigator = std::make_shared<ScreenNavigator>();
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(ScreenNavigatorTest, ShowGivesTheScreenItsIdOwnerAndData) {
@@ -278,7 +279,7 @@ TEST_F(ScreenNavigatorTest, AnOverriddenCompletionRunsAfterTheBaseStep) {
   nav->addScreen("a", recordingClass());
   nav->addScreen("b", recordingClass());
   Log seen;
-  nav->addEventListener(display::Event::CHANGE, [&](display::Event&) { seen = nav->completions; });
+  const auto listening = nav->addEventListener(display::Event::CHANGE, [&](display::Event&) { seen = nav->completions; });
 
   nav->showScreen("a");
   EXPECT_EQ(seen, (Log{"a with 1 child"}));  // before "change", inside the show
@@ -353,7 +354,7 @@ TEST_F(ScreenNavigatorTest, SizeFollowsTheScreenUnlessSetFromOutside) {
   EXPECT_EQ(navigator->height(), 200);
 
   int resizes = 0;
-  navigator->addEventListener(display::Event::RESIZE, [&](display::Event&) { ++resizes; });
+  const auto listening = navigator->addEventListener(display::Event::RESIZE, [&](display::Event&) { ++resizes; });
   screen->setHeight(260);
   advanceFrames(1);
   EXPECT_EQ(navigator->height(), 260);

@@ -49,13 +49,13 @@ class ScrollerTest : public ControlsFixture {
     return list;
   }
   void listen(Scroller& s) {
-    s.addEventListener(display::Event::SCROLL, [this, &s](display::Event&) {
+    listening_.push_back(s.addEventListener(display::Event::SCROLL, [this, &s](display::Event&) {
       positions.push_back(s.verticalScrollPosition());
       horizontalPositions.push_back(s.horizontalScrollPosition());
-    });
-    s.addEventListener(Scroller::END_INTERACTION,
-                       [this](display::Event& e) { releasedAt.push_back(e.data().get("verticalScrollPosition").toNumber()); });
-    s.addEventListener(Scroller::SCROLL_COMPLETE, [this](display::Event&) { ++completions; });
+    }));
+    listening_.push_back(s.addEventListener(Scroller::END_INTERACTION,
+                       [this](display::Event& e) { releasedAt.push_back(e.data().get("verticalScrollPosition").toNumber()); }));
+    listening_.push_back(s.addEventListener(Scroller::SCROLL_COMPLETE, [this](display::Event&) { ++completions; }));
   }
   std::vector<double> positionsSince(std::size_t from) const {
     return {positions.begin() + std::min(from, positions.size()), positions.end()};
@@ -63,6 +63,7 @@ class ScrollerTest : public ControlsFixture {
 
   std::vector<double> positions, horizontalPositions, releasedAt;
   int completions = 0;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(ScrollerTest, ElasticEdgesLetTheContentBePulledPastBothEndsAndSettleBack) {
@@ -100,7 +101,7 @@ TEST_F(ScrollerTest, StopScrollingHoldsTheContentInThePullZoneUntilItIsScrolledO
   list->addChildAt(strip, 0);
   double heldAt = 0;
   bool armed = false;
-  list->addEventListener(display::Event::SCROLL, [&](display::Event&) {
+  const auto listening = list->addEventListener(display::Event::SCROLL, [&](display::Event&) {
     const double v = list->verticalScrollPosition();
     if (armed && v > -70 && v < -10) {
       armed = false;
@@ -108,7 +109,7 @@ TEST_F(ScrollerTest, StopScrollingHoldsTheContentInThePullZoneUntilItIsScrolledO
       list->stopScrolling();
     }
   });
-  list->addEventListener(Scroller::END_INTERACTION, [&](display::Event&) { armed = true; });
+  const auto listening2 = list->addEventListener(Scroller::END_INTERACTION, [&](display::Event&) { armed = true; });
   drag(10, 50, 10, 350, 10, 200);
   advance(2000);
   ASSERT_LT(heldAt, -10);
@@ -174,7 +175,7 @@ TEST_F(ScrollerTest, AFlickThrowsTheContentOnAndItSlowsDownToRest) {
 TEST_F(ScrollerTest, ATouchOnMovingContentStopsItAndIsNoTap) {
   auto list = makeList(200);
   int tapped = 0;
-  list->addEventListener(List::ITEM_TAPPED, [&](display::Event&) { ++tapped; });
+  const auto listening = list->addEventListener(List::ITEM_TAPPED, [&](display::Event&) { ++tapped; });
   drag(10, 350, 10, 150, 4);
   advanceFrames(3);
   ASSERT_TRUE(list->isScrolling());

@@ -17,7 +17,7 @@ class TabBarTest : public test::ControlsFixture {
  protected:
   TabBarTest() {
     icon->setName("news-icon");
-    bar->addEventListener(display::Event::CHANGE, [this](display::Event&) { changes.push_back(bar->selectedIndex()); });
+    listening_.push_back(bar->addEventListener(display::Event::CHANGE, [this](display::Event&) { changes.push_back(bar->selectedIndex()); }));
   }
   // Four items on a 640-wide bar, 100 high, at the top of the stage.
   void fill() {
@@ -41,6 +41,7 @@ class TabBarTest : public test::ControlsFixture {
   std::shared_ptr<display::Quad> icon = std::make_shared<display::Quad>(40, 40);
   std::shared_ptr<TabBar> bar = std::make_shared<TabBar>();
   std::vector<int> changes;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(TabBarTest, EachItemMakesATabWithItsLabelAndDefaultTabFields) {

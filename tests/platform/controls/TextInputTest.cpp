@@ -71,9 +71,9 @@ class TextInputTest : public test::ControlsFixture {
     f.size = 30;
     f.color = 0x333333;
     input->setTextFormat(f);
-    input->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; });
+    listening_.push_back(input->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; }));
     for (auto type : {TextInput::ENTER, TextInput::FOCUS_IN, TextInput::FOCUS_OUT})
-      input->addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); });
+      listening_.push_back(input->addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); }));
     return input;
   }
   FakeNativeTextEditor& editorOf(const TextInput& input) {
@@ -84,6 +84,7 @@ class TextInputTest : public test::ControlsFixture {
 
   int changes = 0;
   std::vector<std::string> events;
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(TextInputTest, TypingFollowsRestrictAndMaxCharsOnWhatTheMemberAdds) {
@@ -227,7 +228,7 @@ TEST_F(TextInputTest, TouchFocusesWhereItEndsOverTheInputUnlessAListTookIt) {
   // A scrolling list around the input, which claims a touch that moves, for its drag.
   auto list = add(std::make_shared<display::Sprite>());
   bool dragging = false;
-  list->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
+  const auto listening = list->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
     auto& te = static_cast<display::TouchEvent&>(e);
     if (const auto* t = te.getTouch(nullptr, display::TouchPhase::Moved); t && dragging)
       stage()->claimTouch(t->id, list.get());

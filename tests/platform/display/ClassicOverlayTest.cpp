@@ -74,7 +74,7 @@ TEST(MovieClip, PlaysAtItsFrameRateLoopsOrStopsAndSaysComplete) {
     auto clip = std::make_shared<MovieClip>(frames(3), 10);
     clip->setLoop(c.loop);
     int completes = 0;
-    clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    const auto listening = clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
     clip->gotoAndPlay(1);
     clip->advanceTime(c.ms);
     EXPECT_EQ(clip->currentFrame(), c.frame) << c.loop << " " << c.ms;

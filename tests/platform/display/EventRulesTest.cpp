@@ -25,12 +25,13 @@ class EventLog {
  public:
   void watch(DisplayObject& o) {
     for (auto type : {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE})
-      o.addEventListener(type, [this](Event& e) {
+      listening.push_back(o.addEventListener(type, [this](Event& e) {
         lines.push_back(e.type() + "@" + nameOf(e.currentTarget()) + "<-" + nameOf(e.target()));
-      });
+      }));
   }
   std::vector<std::string> take() { return std::exchange(lines, {}); }
   std::vector<std::string> lines;
+  std::vector<Subscription> listening;
 };
 
 // stage > a > b, and a loose subtree c > d.
@@ -96,6 +97,8 @@ TEST_F(EventRulesTest, MovingAChildToAnotherContainerSendsRemovedThenAdded) {
 struct Handler {
   int calls = 0;
   void onEvent(Event&) { ++calls; }
+  Lifetime& lifetime() { return lifetime_; }
+  Lifetime lifetime_;
 };
 
 TEST(EventDispatcherTest, TheSameOwnerAndMethodAddedTwiceRunsOnce) {
@@ -116,8 +119,9 @@ TEST(EventDispatcherTest, TheSameOwnerAndMethodAddedTwiceRunsOnce) {
 TEST(EventDispatcherTest, HigherPriorityFirstThenInOrderOfAdding) {
   EventDispatcher d;
   std::vector<std::string> order;
+  std::vector<Subscription> held;
   auto add = [&](const std::string& tag, int priority) {
-    d.addEventListener("change", [&order, tag](Event&) { order.push_back(tag); }, priority);
+    held.push_back(d.addEventListener("change", [&order, tag](Event&) { order.push_back(tag); }, priority));
   };
   add("0a", 0);
   add("5a", 5);
@@ -131,11 +135,11 @@ TEST(EventDispatcherTest, HigherPriorityFirstThenInOrderOfAdding) {
 TEST(EventDispatcherTest, ListenersRemovedDuringADispatchAreNotCalledAndAddedOnesWait) {
   EventDispatcher d;
   std::vector<std::string> order;
-  ListenerId second = 0;
-  d.addEventListener("change", [&](Event&) {
+  Subscription second, late;
+  auto first = d.addEventListener("change", [&](Event&) {
     order.push_back("first");
-    d.removeEventListener(second);
-    d.addEventListener("change", [&](Event&) { order.push_back("late"); });
+    second.reset();
+    late = d.addEventListener("change", [&](Event&) { order.push_back("late"); });
   });
   second = d.addEventListener("change", [&](Event&) { order.push_back("second"); });
   d.dispatchEventWith("change");
@@ -147,12 +151,12 @@ TEST(EventDispatcherTest, StopPropagationEndsBubblingAfterTheCurrentObject) {
   auto parent = stage->addChild(sprite("parent"));
   auto child = parent->addChild(sprite("child"));
   std::vector<std::string> heard;
-  child->addEventListener("tap", [&](Event& e) {
+  const auto listening = child->addEventListener("tap", [&](Event& e) {
     heard.push_back("child");
     e.stopPropagation();
   });
-  child->addEventListener("tap", [&](Event&) { heard.push_back("child2"); });
-  parent->addEventListener("tap", [&](Event&) { heard.push_back("parent"); });
+  const auto listening2 = child->addEventListener("tap", [&](Event&) { heard.push_back("child2"); });
+  const auto listening3 = parent->addEventListener("tap", [&](Event&) { heard.push_back("parent"); });
   child->dispatchEventWith("tap", true);
   EXPECT_EQ(heard, (std::vector<std::string>{"child", "child2"}));
 }

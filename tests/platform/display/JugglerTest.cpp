@@ -38,7 +38,7 @@ class JugglerTest : public ::testing::Test {
 TEST_F(JugglerTest, ATweenRunsOnTheDisplayFramesAndEndsExactlyOnce) {
   int starts = 0, updates = 0, completes = 0;
   std::vector<double> seenAtEnterFrame;
-  display.stage()->addEventListener(Event::ENTER_FRAME, [&](Event&) { seenAtEnterFrame.push_back(quad->x()); });
+  const auto listening = display.stage()->addEventListener(Event::ENTER_FRAME, [&](Event&) { seenAtEnterFrame.push_back(quad->x()); });
   juggler().tween(quad, 0.5,
                   {.x = 100, .alpha = 0.5, .onStart = [&] { ++starts; }, .onUpdate = [&] { ++updates; },
                    .onComplete = [&] { ++completes; }});

@@ -41,7 +41,7 @@ class TouchTest : public ::testing::Test {
 
 TEST_F(TouchTest, ATouchBubblesToTheAncestorsAndIsFoundByTargetAndPhase) {
   std::vector<std::string> heard;
-  row->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+  const auto listening = row->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
     auto& te = static_cast<TouchEvent&>(e);
     const Touch* began = te.getTouch(row.get(), TouchPhase::Began);
     ASSERT_NE(began, nullptr);
@@ -52,7 +52,7 @@ TEST_F(TouchTest, ATouchBubblesToTheAncestorsAndIsFoundByTargetAndPhase) {
     EXPECT_EQ(local, (Point{10, 15}));
     heard.push_back("row<-" + nameOf(e.target()));
   });
-  stage->addEventListener(TouchEvent::TOUCH, [&](Event& e) { heard.push_back("stage<-" + nameOf(e.target())); });
+  const auto listening2 = stage->addEventListener(TouchEvent::TOUCH, [&](Event& e) { heard.push_back("stage<-" + nameOf(e.target())); });
   stage->touchBegan(1, 60, 65, 0);
   EXPECT_EQ(heard, (std::vector<std::string>{"row<-button", "stage<-button"}));
 }
@@ -95,7 +95,7 @@ TEST_F(TouchTest, AZeroScaleObjectIsNotHitAnywhereElse) {
 
 TEST_F(TouchTest, AMovingTouchKeepsTheTargetItBeganOn) {
   std::vector<TouchPhase> phases;
-  button->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+  const auto listening = button->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
     const Touch* t = static_cast<TouchEvent&>(e).getTouch(button.get());
     ASSERT_NE(t, nullptr);
     phases.push_back(t->phase);
@@ -111,7 +111,7 @@ TEST_F(TouchTest, AMovingTouchKeepsTheTargetItBeganOn) {
 
 TEST_F(TouchTest, OtherTouchesTravelAsStationaryInTheSameEvent) {
   std::vector<std::size_t> counts;
-  stage->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+  const auto listening = stage->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
     auto& te = static_cast<TouchEvent&>(e);
     counts.push_back(te.touches().size());
     if (te.touches().size() == 2) {

@@ -57,4 +57,39 @@ TEST(LocalEventMap, OutlivingItsDispatcherIsHarmless) {
   EXPECT_EQ(map.size(), 0u);
 }
 
+// A mediator-like owner whose handler counts into a tally that outlives it.
+struct Owner {
+  explicit Owner(int& tally) : tally(&tally) {}
+  void onAny(Event&) { ++*tally; }
+  platform::base::Lifetime& lifetime() { return lifetime_; }
+  int* tally;
+  platform::base::Lifetime lifetime_;
+};
+
+TEST(LocalEventMap, AnOwnerThatEndsBeforeTheMapAndTheBusIsNeverCalled) {
+  auto bus = std::make_shared<EventBus>();
+  LocalEventMap map;  // kept by someone else, as a context may keep a mediator's map
+  int tally = 0;
+  auto owner = std::make_unique<Owner>(tally);
+  map.mapListener(bus, "DONE", owner.get(), &Owner::onAny);
+  bus->dispatch(std::make_shared<NewsEvent>("DONE"));
+  ASSERT_EQ(tally, 1);
+
+  owner.reset();
+  bus->dispatch(std::make_shared<NewsEvent>("DONE"));
+  EXPECT_EQ(tally, 1);
+}
+
+TEST(LocalEventMap, AMapThatEndsStopsItsListeners) {
+  auto bus = std::make_shared<EventBus>();
+  Listener l;
+  {
+    LocalEventMap map;
+    map.mapListener(bus, "DONE", &l, &Listener::onAny);
+  }
+  bus->dispatch(std::make_shared<NewsEvent>("DONE"));
+  EXPECT_TRUE(l.heard.empty());
+  EXPECT_FALSE(bus->hasEventListener("DONE"));
+}
+
 }  // namespace

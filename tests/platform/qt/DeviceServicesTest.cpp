@@ -201,13 +201,14 @@ TEST(DesktopSocialShare, EndsEveryShareInTheNotAvailableError) {
 struct Fixes {
   std::vector<std::string> got;
   void listen(runtime::LocationService& location) {
-    location.addEventListener(runtime::GeoPositionEvent::UPDATE, [this](display::Event& e) {
+    listening_.push_back(location.addEventListener(runtime::GeoPositionEvent::UPDATE, [this](display::Event& e) {
       const auto& fix = static_cast<runtime::GeoPositionEvent&>(e);
       got.push_back(runtime::Value::numberToString(fix.latitude()) + "," +
                     runtime::Value::numberToString(fix.longitude()));
-    });
-    location.addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event&) { got.push_back("error"); });
+    }));
+    listening_.push_back(location.addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event&) { got.push_back("error"); }));
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST(QtLocationService, WithoutASystemSourceGivesThePositionOfTheSettings) {

@@ -56,9 +56,9 @@ struct QtEditorRun : WindowRun {
     f.size = 6;
     i->setTextFormat(f);
     i->setPosition(5, 10);
-    i->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; });
+    listening_.push_back(i->addEventListener(display::Event::CHANGE, [this](display::Event&) { ++changes; }));
     for (auto type : {controls::TextInput::ENTER, controls::TextInput::FOCUS_IN, controls::TextInput::FOCUS_OUT})
-      i->addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); });
+      listening_.push_back(i->addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); }));
     display.stage()->addChild(i);
     scheduler.advanceTo(scheduler.now() + 20);  // a frame validates it
     return i;
@@ -75,6 +75,7 @@ struct QtEditorRun : WindowRun {
     e.setCommitString(text);
     QApplication::sendEvent(editor, &e);
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(QtEditorRun, ATapShowsALineEditOverTheTextBoxAndWhatIsTypedReachesTheInput) {

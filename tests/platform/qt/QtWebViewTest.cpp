@@ -50,17 +50,17 @@ struct WebViewRun : ::testing::Test {
   }
 
   void listen(runtime::WebView& view, bool keepPage = false) {
-    view.addEventListener(LocationChangeEvent::LOCATION_CHANGING, [this, keepPage](display::Event& e) {
+    listening_.push_back(view.addEventListener(LocationChangeEvent::LOCATION_CHANGING, [this, keepPage](display::Event& e) {
       heard.push_back("changing " + static_cast<LocationChangeEvent&>(e).location());
       if (keepPage) e.preventDefault();
-    });
-    view.addEventListener(LocationChangeEvent::LOCATION_CHANGE, [this](display::Event& e) {
+    }));
+    listening_.push_back(view.addEventListener(LocationChangeEvent::LOCATION_CHANGE, [this](display::Event& e) {
       heard.push_back("change " + static_cast<LocationChangeEvent&>(e).location());
-    });
-    view.addEventListener(display::Event::COMPLETE, [this](display::Event&) { heard.push_back("complete"); });
-    view.addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event& e) {
+    }));
+    listening_.push_back(view.addEventListener(display::Event::COMPLETE, [this](display::Event&) { heard.push_back("complete"); }));
+    listening_.push_back(view.addEventListener(runtime::ErrorEvent::ERROR, [this](display::Event& e) {
       heard.push_back("error " + std::to_string(static_cast<runtime::ErrorEvent&>(e).errorID()));
-    });
+    }));
   }
   bool heardAfter(const std::string& first, const std::string& then) const {
     const auto at = std::find(heard.begin(), heard.end(), first);
@@ -71,6 +71,7 @@ struct WebViewRun : ::testing::Test {
       if (QLatin1String(child->metaObject()->className()) == QLatin1String("QWebEngineView")) return child;
     return nullptr;
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST_F(WebViewRun, APageThatSendsItselfOnIsFollowedAndTheNewAddressReported) {

@@ -20,7 +20,7 @@ TEST_F(WindowRun, EscapeIsTheBackKeyAndThenEscapeUnlessTheBackKeyWasTaken) {
   EXPECT_EQ(keys, (std::vector<std::uint32_t>{runtime::KeyboardEvent::BACK, 65}));
   keys.clear();
   // An open panel takes the back key first and keeps it.
-  application.addEventListener(
+  const auto listening = application.addEventListener(
       runtime::KeyboardEvent::KEY_DOWN,
       [](display::Event& e) {
         e.preventDefault();
@@ -38,7 +38,7 @@ TEST_F(WindowRun, HoverWithoutAButtonAndClosingRunsTheExitFlow) {
   EXPECT_EQ(touches[0].phase, TouchPhase::Hover);
   EXPECT_EQ(touches[0].x, 20);
   std::vector<std::string> heard;
-  application.addEventListener(runtime::NativeApplication::EXITING, [&](display::Event&) { heard.push_back("exiting"); });
+  const auto listening = application.addEventListener(runtime::NativeApplication::EXITING, [&](display::Event&) { heard.push_back("exiting"); });
   window.widget()->close();
   EXPECT_EQ(heard, std::vector<std::string>{"exiting"});
   EXPECT_EQ(exits, std::vector<int>{0});
@@ -87,7 +87,7 @@ TEST(QtWindow, ShowsATallSurfaceScaledOnASmallScreenAndGrabsItAtFullSize) {
   EXPECT_EQ(frame.pixel(50, 1700), 0xFF000000u);
   // A click on the scaled widget lands on the surface point under it.
   std::vector<display::Point> at;
-  low->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
+  const auto listening = low->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
     const auto& t = static_cast<display::TouchEvent&>(e).touches().front();
     at.push_back({t.globalX, t.globalY});
   });

@@ -261,7 +261,7 @@ TEST_F(TextFieldsTest, ClassicScrollingByLines) {
   const double lineHeight = field->getLineMetrics(0)->height;
   field->setHeight(3.5 * lineHeight + 4);
   int scrolls = 0;
-  field->addEventListener(Event::SCROLL, [&](Event&) { ++scrolls; });
+  const auto listening = field->addEventListener(Event::SCROLL, [&](Event&) { ++scrolls; });
 
   EXPECT_EQ(field->scrollV(), 1);
   EXPECT_EQ(field->bottomScrollV(), 3);

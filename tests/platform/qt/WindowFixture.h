@@ -54,13 +54,13 @@ struct WindowRun : ::testing::Test {
     display.start();
     window.attach(display);
     window.show();
-    pad->addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    listening_.push_back(pad->addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
       for (const auto& t : static_cast<display::TouchEvent&>(e).touches())
         touches.push_back({t.phase, t.id, t.globalX, t.globalY, scheduler.now()});
-    });
-    application.addEventListener(runtime::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
+    }));
+    listening_.push_back(application.addEventListener(runtime::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
       keys.push_back(static_cast<runtime::KeyboardEvent&>(e).keyCode());
-    });
+    }));
     application.setExitHandler([this](int code) { exits.push_back(code); });
   }
   void TearDown() override {
@@ -78,6 +78,7 @@ struct WindowRun : ::testing::Test {
     QKeyEvent e(QEvent::KeyPress, key, mods, QString(), repeat);
     QCoreApplication::sendEvent(window.widget(), &e);
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 }  // namespace platform::qt

@@ -63,19 +63,20 @@ TEST(CalendarDate, ReadsDaysTheCalendarHasAndWritesThemBack) {
 struct WebViewEar {
   std::vector<std::string> heard;
   void listen(WebView& view, bool preventChanging = false) {
-    view.addEventListener(LocationChangeEvent::LOCATION_CHANGING, [this, preventChanging](display::Event& e) {
+    listening_.push_back(view.addEventListener(LocationChangeEvent::LOCATION_CHANGING, [this, preventChanging](display::Event& e) {
       heard.push_back("changing " + static_cast<LocationChangeEvent&>(e).location());
       if (preventChanging) e.preventDefault();
-    });
-    view.addEventListener(LocationChangeEvent::LOCATION_CHANGE, [this](display::Event& e) {
+    }));
+    listening_.push_back(view.addEventListener(LocationChangeEvent::LOCATION_CHANGE, [this](display::Event& e) {
       heard.push_back("change " + static_cast<LocationChangeEvent&>(e).location());
-    });
-    view.addEventListener(display::Event::COMPLETE, [this](display::Event&) { heard.push_back("complete"); });
-    view.addEventListener(ErrorEvent::ERROR, [this](display::Event& e) {
+    }));
+    listening_.push_back(view.addEventListener(display::Event::COMPLETE, [this](display::Event&) { heard.push_back("complete"); }));
+    listening_.push_back(view.addEventListener(ErrorEvent::ERROR, [this](display::Event& e) {
       const auto& error = static_cast<ErrorEvent&>(e);
       heard.push_back("error " + std::to_string(error.errorID()) + " " + error.text());
-    });
+    }));
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST(FakeWebView, RecordsLoadsAndPlaysThePageAsTheRealViewReportsIt) {
@@ -129,7 +130,7 @@ TEST(FakeWebView, ADisposedViewIsGoneForGoodAndAListenerMayDisposeIt) {
   EXPECT_EQ(shot->height, 48);
 
   // A panel that closes when it sees the address it waits for.
-  view->addEventListener(LocationChangeEvent::LOCATION_CHANGING, [&](display::Event&) { view->dispose(); });
+  const auto listening = view->addEventListener(LocationChangeEvent::LOCATION_CHANGING, [&](display::Event&) { view->dispose(); });
   ear.heard.clear();
   EXPECT_FALSE(fake.navigate("https://club.example/done"));
   EXPECT_TRUE(view->isDisposed());
@@ -219,11 +220,11 @@ TEST(FakeCamera, FilmsATestCardAtTheAskedRateUntilStopped) {
 TEST(FakeLocationService, GivesItsFixAfterStartOrRequestButAStopDropsTheStartsOnly) {
   TestRuntime rt;
   std::vector<std::string> got;
-  rt.location.addEventListener(GeoPositionEvent::UPDATE, [&](display::Event& e) {
+  const auto listening = rt.location.addEventListener(GeoPositionEvent::UPDATE, [&](display::Event& e) {
     const auto& fix = static_cast<GeoPositionEvent&>(e);
     got.push_back(Value::numberToString(fix.latitude()) + "," + Value::numberToString(fix.longitude()));
   });
-  rt.location.addEventListener(ErrorEvent::ERROR, [&](display::Event& e) {
+  const auto listening2 = rt.location.addEventListener(ErrorEvent::ERROR, [&](display::Event& e) {
     got.push_back("error " + static_cast<ErrorEvent&>(e).text());
   });
   rt.location.setFix(30.5, 120.25);

@@ -13,9 +13,10 @@ struct Heard {
   std::vector<int> exits;
   void listen(NativeApplication& app) {
     for (auto type : {NativeApplication::ACTIVATE, NativeApplication::DEACTIVATE, NativeApplication::EXITING})
-      app.addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); });
+      listening_.push_back(app.addEventListener(type, [this, type](display::Event&) { events.emplace_back(type); }));
     app.setExitHandler([this](int code) { exits.push_back(code); });
   }
+  std::vector<platform::base::Subscription> listening_;
 };
 
 TEST(NativeApplication, AnAppInFrontLeavesTheFrontBeforeItEnds) {

@@ -79,10 +79,7 @@ RichTextField::RichTextField()
   textRenderer_->addEventListener(display::Event::CHANGE, this, &RichTextField::onTextChange);
 }
 
-RichTextField::~RichTextField() {
-  textRenderer_->removeListenersOf(this);
-  spriteRenderer_->clear();
-}
+RichTextField::~RichTextField() { spriteRenderer_->clear(); }
 
 void RichTextField::setType(std::string_view type) { textRenderer_->setType(type); }
 

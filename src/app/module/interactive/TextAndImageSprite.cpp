@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/core/Data.h"
 #include "app/expand/ChatEipItem.h"
@@ -25,7 +26,7 @@ std::string childName(int remaining) { return "Child" + std::to_string(remaining
 TextAndImageSprite::TextAndImageSprite(std::string content, std::string fontName)
     : content_(std::move(content)), fontName_(std::move(fontName)) {}
 
-TextAndImageSprite::~TextAndImageSprite() { ++*generation_; }
+TextAndImageSprite::~TextAndImageSprite() = default;
 
 void TextAndImageSprite::initialize() {
   initArray();
@@ -39,7 +40,7 @@ void TextAndImageSprite::setContent(std::string content) {
   laidOutHeight_ = 0;
   isHasLoad_ = false;
   inFlight_ = false;
-  ++*generation_;
+  fetches_.end();
   initArray();
 }
 
@@ -59,7 +60,7 @@ void TextAndImageSprite::clear() {
   spriteArr_.clear();
   removeChildren();
   inFlight_ = false;
-  ++*generation_;
+  fetches_.end();
 }
 
 std::optional<TextAndImageSprite::Host> TextAndImageSprite::host() const {
@@ -154,26 +155,20 @@ void TextAndImageSprite::fetch(const std::string& address, int remaining) {
   // The loader answers once, but a cached answer also calls its continuation:
   // whichever comes first settles the request.
   auto settled = std::make_shared<bool>(false);
-  std::weak_ptr<int> generation = generation_;
-  const int expected = *generation_;
-  auto current = [generation, expected, settled]() {
-    const auto g = generation.lock();
-    const bool live = g && *g == expected && !*settled;
-    *settled = true;
-    return live;
-  };
+  auto first = [settled] { return !std::exchange(*settled, true); };
   ResoucesManager::getInstance().setData(
-      [this, current, remaining](const std::shared_ptr<display::Texture>& texture) {
-        if (!current()) return;
-        inFlight_ = false;
-        if (placePicture(texture, remaining)) initContent();
-      },
+      platform::base::guard(fetches_,
+                            [this, first, remaining](const std::shared_ptr<display::Texture>& texture) {
+                              if (!first()) return;
+                              inFlight_ = false;
+                              if (placePicture(texture, remaining)) initContent();
+                            }),
       address, true,
-      [this, current] {
-        if (!current()) return;
+      platform::base::guard(fetches_, [this, first] {
+        if (!first()) return;
         inFlight_ = false;  // a picture that fails leaves no trace
         initContent();
-      });
+      }));
 }
 
 bool TextAndImageSprite::placePicture(const std::shared_ptr<display::Texture>& texture, int remaining) {

@@ -80,8 +80,8 @@ class TextAndImageSprite : public platform::controls::Control {
   int laidOutHeight_ = 0;
   bool isHasLoad_ = false;
   bool inFlight_ = false;
-  // Grows whenever the body starts over, so a late picture of an old body is dropped.
-  std::shared_ptr<int> generation_ = std::make_shared<int>(0);
+  // Ends whenever the body starts over, so a late picture of an old body is dropped.
+  platform::base::Lifetime fetches_;
   std::vector<std::shared_ptr<platform::display::DisplayObject>> spriteArr_;
   std::weak_ptr<platform::controls::Scroller> scroller_;
 };

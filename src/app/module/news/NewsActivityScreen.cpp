@@ -28,7 +28,7 @@ constexpr double kRoomAbove = 77 + 150 + 100 + 80;
 
 NewsActivityScreen::NewsActivityScreen() : TabTopScreen(true) {}
 
-NewsActivityScreen::~NewsActivityScreen() { *alive_ = false; }
+NewsActivityScreen::~NewsActivityScreen() = default;
 
 void NewsActivityScreen::initialize() {
   const double width = viewportWidth();
@@ -93,16 +93,14 @@ void NewsActivityScreen::showActivity(const std::string& title, const std::strin
   layoutTexts();
   if (picturePath == picturePath_) return;
   picturePath_ = picturePath;
-  std::weak_ptr<bool> alive = alive_;
   ResoucesManager::getInstance().setData(
-      [this, alive, picturePath](const std::shared_ptr<display::Texture>& texture) {
+      platform::base::guard(lifetime(), [this, picturePath](const std::shared_ptr<display::Texture>& texture) {
         // A picture of an activity shown before arrives late: it is dropped.
-        auto on = alive.lock();
-        if (!on || !*on || !texture || picturePath != picturePath_) return;
+        if (!texture || picturePath != picturePath_) return;
         image_->setTexture(texture);
         image_->setWidth(viewportWidth() - 2 * kSideMargin);
         image_->setHeight(kPictureHeight);
-      },
+      }),
       picturePath);
 }
 

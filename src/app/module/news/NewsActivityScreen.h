@@ -64,7 +64,7 @@ class NewsActivityScreen : public TabTopScreen {
   std::shared_ptr<platform::controls::Button> alphaBtn_;
   // The picture path shown, so that a late load of an older picture is dropped.
   std::string picturePath_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
 };
 
 }  // namespace app

@@ -20,7 +20,7 @@ constexpr const char* kDetailTitleId = "10000054";  // "市场活动"
 constexpr const char* kNewsActivityVector = "newsActivityVector";
 }  // namespace
 
-NewsActivityScreenMediator::~NewsActivityScreenMediator() { listenToTaps(false); }
+NewsActivityScreenMediator::~NewsActivityScreenMediator() = default;
 
 void NewsActivityScreenMediator::init(platform::display::Event&) {
   bindSetter([this](const Value& value) { setList(value); }, Data::getInstance().gameData, kNewsActivityVector);

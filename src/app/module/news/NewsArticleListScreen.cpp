@@ -15,9 +15,7 @@ namespace display = platform::display;
 NewsArticleListScreen::NewsArticleListScreen(std::string titleTextId)
     : TabTopScreen(false), title_(AssetsManager::getInstance().getLanguage(titleTextId)) {}
 
-NewsArticleListScreen::~NewsArticleListScreen() {
-  if (backBtn_) backBtn_->removeEventListener(display::Event::TRIGGERED, this, &NewsArticleListScreen::onBackTriggered);
-}
+NewsArticleListScreen::~NewsArticleListScreen() = default;
 
 std::string NewsArticleListScreen::title() const { return _topHeader ? _topHeader->title() : title_; }
 

@@ -45,10 +45,7 @@ NewsDetailsMiddleSprite::NewsDetailsMiddleSprite() {
   setWidth(viewportWidth() - kSideInset);
 }
 
-NewsDetailsMiddleSprite::~NewsDetailsMiddleSprite() {
-  playBtn_->removeListenersOf(this);
-  clearContent();
-}
+NewsDetailsMiddleSprite::~NewsDetailsMiddleSprite() { clearContent(); }
 
 void NewsDetailsMiddleSprite::initialize() {
   addChild(newsImage_);

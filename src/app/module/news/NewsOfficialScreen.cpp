@@ -20,12 +20,7 @@ using platform::runtime::Value;
 
 NewsOfficialScreen::NewsOfficialScreen() = default;
 
-NewsOfficialScreen::~NewsOfficialScreen() {
-  if (newsList_) newsList_->removeEventListener(controls::List::ITEM_TAPPED, this, &NewsOfficialScreen::onRowTapped);
-  if (newsScroll_) newsScroll_->removeEventListener(display::Event::SCROLL, this, &NewsOfficialScreen::onScrollMoves);
-  if (hotspot_ && hotspot_->homeImageList())
-    hotspot_->homeImageList()->removeEventListener(display::Event::SCROLL, this, &NewsOfficialScreen::onCarouselMoves);
-}
+NewsOfficialScreen::~NewsOfficialScreen() = default;
 
 void NewsOfficialScreen::initialize() {
   // A page built afresh starts a new hand-off to the detail.

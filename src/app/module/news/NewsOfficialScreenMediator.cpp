@@ -19,7 +19,7 @@ namespace app {
 
 namespace display = platform::display;
 
-NewsOfficialScreenMediator::~NewsOfficialScreenMediator() { stopListening(); }
+NewsOfficialScreenMediator::~NewsOfficialScreenMediator() = default;
 
 std::shared_ptr<NewsOfficialScreen> NewsOfficialScreenMediator::view() const {
   return std::dynamic_pointer_cast<NewsOfficialScreen>(viewComponent());

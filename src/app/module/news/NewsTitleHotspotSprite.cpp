@@ -38,10 +38,7 @@ NewsTitleHotspotSprite::NewsTitleHotspotSprite() : width_(Data::getInstance().sc
   addChild(pageIndicator_);
 }
 
-NewsTitleHotspotSprite::~NewsTitleHotspotSprite() {
-  homeImageList_->removeEventListener(display::Event::SCROLL, this, &NewsTitleHotspotSprite::onListScroll);
-  pageIndicator_->removeEventListener(display::Event::CHANGE, this, &NewsTitleHotspotSprite::onIndicatorChange);
-}
+NewsTitleHotspotSprite::~NewsTitleHotspotSprite() = default;
 
 void NewsTitleHotspotSprite::draw() {
   BaseControl::draw();

@@ -39,10 +39,7 @@ std::shared_ptr<controls::Button> iconButton(std::string_view atlas, std::string
 
 NewsVideoDetailScreen::NewsVideoDetailScreen() : TabTopScreen(false) {}
 
-NewsVideoDetailScreen::~NewsVideoDetailScreen() {
-  if (backBtn_) backBtn_->removeListenersOf(this);
-  if (newsList_) newsList_->removeListenersOf(this);
-}
+NewsVideoDetailScreen::~NewsVideoDetailScreen() = default;
 
 std::optional<NewsVideoDetailScreen::BackTarget> NewsVideoDetailScreen::backTarget(int newsBack) {
   switch (newsBack) {

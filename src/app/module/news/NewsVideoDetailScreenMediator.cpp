@@ -45,7 +45,7 @@ std::string sharePictureAddress(const std::string& thumbpic) {
 
 NewsVideoDetailScreenMediator::NewsVideoDetailScreenMediator() = default;
 
-NewsVideoDetailScreenMediator::~NewsVideoDetailScreenMediator() { *alive_ = false; }
+NewsVideoDetailScreenMediator::~NewsVideoDetailScreenMediator() = default;
 
 NewsVideoDetailScreen* NewsVideoDetailScreenMediator::screen() const {
   return dynamic_cast<NewsVideoDetailScreen*>(viewComponent().get());
@@ -73,11 +73,8 @@ void NewsVideoDetailScreenMediator::init(display::Event&) {
 }
 
 void NewsVideoDetailScreenMediator::destroy() {
-  BaseMediator::destroy();
-  *alive_ = false;
-  alive_ = std::make_shared<bool>(true);
+  BaseMediator::destroy();  // its listeners and late picture answers end here
   if (auto view = listenedScreen_.lock()) {
-    if (view->shareBtn()) view->shareBtn()->removeListenersOf(this);
     if (view->newsDetailsMiddleSprite()) view->newsDetailsMiddleSprite()->clearContent();
   }
   listenedScreen_.reset();
@@ -124,20 +121,20 @@ void NewsVideoDetailScreenMediator::loadPicture(const std::string& path) {
     return;
   }
   const int token = pictureToken_;
-  std::weak_ptr<bool> alive = alive_;
   auto arrived = std::make_shared<bool>(false);
   ResoucesManager::getInstance().setData(
-      [this, alive, token, arrived](const std::shared_ptr<display::Texture>& texture) {
-        if (alive.expired() || token != pictureToken_) return;
-        *arrived = true;
-        setImage(texture);
-      },
+      platform::base::guard(lifetime(),
+                            [this, token, arrived](const std::shared_ptr<display::Texture>& texture) {
+                              if (token != pictureToken_) return;
+                              *arrived = true;
+                              setImage(texture);
+                            }),
       path, false,
       // Called after a cache hit too, and alone when the load failed.
-      [this, alive, token, arrived] {
-        if (alive.expired() || token != pictureToken_ || *arrived) return;
+      platform::base::guard(lifetime(), [this, token, arrived] {
+        if (token != pictureToken_ || *arrived) return;
         pictureFailed();
-      });
+      }));
 }
 
 void NewsVideoDetailScreenMediator::setImage(const std::shared_ptr<display::Texture>& texture) {

@@ -35,9 +35,7 @@ TitleBarSprite::TitleBarSprite() {
   addChild(moreButton_);
 }
 
-TitleBarSprite::~TitleBarSprite() {
-  if (moreButton_) moreButton_->removeEventListener(display::Event::TRIGGERED, this, &TitleBarSprite::onMore);
-}
+TitleBarSprite::~TitleBarSprite() = default;
 
 void TitleBarSprite::setdata(const std::string& title, std::function<void()> moreFun) {
   titleText_->setText(title);

@@ -46,9 +46,7 @@ VideoListItemRenderer::VideoListItemRenderer()
   addEventListener(display::Event::TRIGGERED, this, &VideoListItemRenderer::onTriggered);
 }
 
-VideoListItemRenderer::~VideoListItemRenderer() {
-  removeEventListener(display::Event::TRIGGERED, this, &VideoListItemRenderer::onTriggered);
-}
+VideoListItemRenderer::~VideoListItemRenderer() = default;
 
 std::shared_ptr<NewsListSimpleVO> VideoListItemRenderer::article() const { return data().as<NewsListSimpleVO>(); }
 

@@ -170,7 +170,7 @@ TEST_F(GeneralLookupCommandsTest, AnErrorReplyStoresNothing) {
 
 TEST_F(GeneralLookupCommandsTest, AHotlineStillMissingAnnouncesNoChange) {
   int changes = 0;
-  store().addEventListener(DataChangeEvent::CHANGE, [&](platform::display::Event& e) {
+  const auto listening = store().addEventListener(DataChangeEvent::CHANGE, [&](platform::display::Event& e) {
     if (static_cast<DataChangeEvent&>(e).valueName() == "hotLineImageArr") ++changes;
   });
   dispatch(std::make_shared<GeneralEvent>(GeneralEvent::HOTLINE_EVENT, Value::object()));

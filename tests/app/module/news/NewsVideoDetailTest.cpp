@@ -191,13 +191,9 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
   std::vector<Value> sharesAfterTap() {
     std::vector<Value> shares;
     auto channel = app::MvcEventDispatcher::getInstance(app::NativeServiceConfig::APP_MAIN);
-    struct Listener {
-      std::vector<Value>* into;
-      void on(display::Event& e) {
-        if (auto* event = dynamic_cast<app::MvcEvent*>(&e)) into->push_back(event->data());
-      }
-    } listener{&shares};
-    channel->addEventListener(app::NativeServiceConfig::WEIXIN_SHARE, &listener, &Listener::on);
+    const auto listening = channel->addEventListener(app::NativeServiceConfig::WEIXIN_SHARE, [&](display::Event& e) {
+      if (auto* event = dynamic_cast<app::MvcEvent*>(&e)) shares.push_back(event->data());
+    });
     display::Event tap{std::string(display::Event::TRIGGERED)};
     detail()->shareBtn()->dispatchEvent(tap);
     settle(100);
@@ -207,7 +203,6 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
       app::ShareManager::getInstance().shareContent()->weixinButton()->dispatchEvent(pick);
       settle(500);
     }
-    channel->removeListenersOf(&listener);
     return shares;
   }
 };
