@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless; then builds the unit
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 sorvani_install_deps
-sorvani_build build
 export QT_QPA_PLATFORM=offscreen
+
+sorvani_build build -DSORVANI_WERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+unit_tests=(platform_runtime_tests platform_display_tests platform_controls_tests platform_mvc_tests app_tests)
+sorvani_build build-sanitize -DCMAKE_BUILD_TYPE=Sanitize -DSORVANI_WERROR=ON -- "${unit_tests[@]}"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" \
+  -R "^($(IFS='|'; echo "${unit_tests[*]}"))\$"

@@ -41,10 +41,21 @@ sorvani_install_deps() {
   fi
 }
 
+# sorvani_build DIR [CMAKE_OPTION...] [-- TARGET...]: configures (options given here
+# win over the defaults and over an earlier configuration) and builds.
 sorvani_build() {
   local dir=${1:-build}
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  shift || true
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  targets=("$@")
+  if [ ! -f "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" > /dev/null
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
+  else
+    cmake --build "$dir" --parallel "$(nproc)"
+  fi
 }

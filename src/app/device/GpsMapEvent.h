@@ -13,8 +13,8 @@ class GpsMapEvent : public platform::display::Event {
  public:
   static constexpr std::string_view GPS_LOC_EVENT = "gpslocevent";
 
-  explicit GpsMapEvent(std::string type, std::string infos = {})
-      : Event(std::move(type), false), infos(std::move(infos)) {}
+  explicit GpsMapEvent(std::string type, std::string text = {})
+      : Event(std::move(type), false), infos(std::move(text)) {}
 
   std::string infos;
 

@@ -11,7 +11,7 @@ namespace app {
 // A picture the image picker gave, as its callback's first argument carries it.
 class PickedPicture : public platform::runtime::NativeObject {
  public:
-  explicit PickedPicture(platform::display::Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+  explicit PickedPicture(platform::display::Bitmap picked) : bitmap(std::move(picked)) {}
 
   platform::display::Bitmap bitmap;
 

@@ -12,13 +12,13 @@ namespace app {
 // for all its registrations, and the button's own style name (none: the tab
 // screen's tab button style).
 struct TabScreenDataVO {
-  TabScreenDataVO(std::string buttonLabel, std::string screenID, ScreenClass screenClass,
-                  bool isCreateOnlyOnce = true, std::optional<std::string> style = std::nullopt)
-      : buttonLabel(std::move(buttonLabel)),
-        screenID(std::move(screenID)),
-        screenClass(std::move(screenClass)),
-        isCreateOnlyOnce(isCreateOnlyOnce),
-        style(std::move(style)) {}
+  TabScreenDataVO(std::string label, std::string id, ScreenClass make, bool onlyOnce = true,
+                  std::optional<std::string> buttonStyle = std::nullopt)
+      : buttonLabel(std::move(label)),
+        screenID(std::move(id)),
+        screenClass(std::move(make)),
+        isCreateOnlyOnce(onlyOnce),
+        style(std::move(buttonStyle)) {}
 
   std::string buttonLabel;
   std::string screenID;

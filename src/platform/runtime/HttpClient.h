@@ -15,7 +15,11 @@ using HttpRequestId = std::uint64_t;
 
 enum class HttpMethod { Get, Post, Head };
 // Whether the reply's body is wanted as text (API replies) or as bytes (pictures).
+// GCC takes a scoped enumerator for a shadow of the namespace's type of the same name.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class HttpReplyFormat { Text, Bytes };
+#pragma GCC diagnostic pop
 
 struct HttpRequest {
   HttpMethod method = HttpMethod::Post;

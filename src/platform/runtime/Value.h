@@ -29,7 +29,11 @@ using Bytes = std::vector<std::uint8_t>;
 // original did: two copies see the same object.
 class Value {
  public:
+  // GCC takes a scoped enumerator for a shadow of the namespace's type of the same name.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
   enum class Type { Undefined, Null, Boolean, Number, String, Object, Array, Function, Bytes, Native };
+#pragma GCC diagnostic pop
 
   Value();  // undefined
   Value(std::nullptr_t);
