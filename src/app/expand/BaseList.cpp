@@ -9,6 +9,7 @@
 #include "app/core/Data.h"
 #include "app/expand/BottomTip.h"
 #include "app/expand/LoadImgDefaultListItemRenderer.h"
+#include "app/net/RequestOptions.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/FontManager.h"
 #include "app/themes/MyAssetManager.h"
@@ -107,7 +108,7 @@ BaseList::Value BaseList::pagePropertyObj() {
   }));
   Value obj = Value::object({{"page", pulledDown_ ? 1 : pageProperty_->pageIndex},
                              {"num", pageProperty_->pageSize},
-                             {"endList", endList}});
+                             {std::string(RequestOptions::kEndListKey), endList}});
   return MyJson::concatJson(obj, requestObj_);
 }
 

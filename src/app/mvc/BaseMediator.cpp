@@ -1,6 +1,7 @@
 #include "app/mvc/BaseMediator.h"
 
 #include "app/mvc/IViewData.h"
+#include "app/net/RequestOptions.h"
 #include "app/utils/Log.h"
 
 namespace app {
@@ -81,14 +82,14 @@ void BaseMediator::dispatch(const std::shared_ptr<GameEvent>& event) {
     return event->data();
   };
   if (Log::verbose && viewComponent_) {
-    // The server client leaves this key out of what it sends.
-    data().set("screen", viewComponent_->className());
+    // The server client lifts this key out of what it sends, for its diagnostics line.
+    data().set(RequestOptions::kScreenKey, viewComponent_->className());
   }
   if (viewHasBackAndNoRequest()) return;
   if (!eventDispatcher_ || !eventDispatcher_->hasEventListener(event->type())) return;
   if (!bindings_.empty()) {
     // The list itself: functions of later bindSetter calls belong to it too.
-    data().set("timeOutFun", reapply_);
+    data().set(RequestOptions::kTimeOutFunKey, reapply_);
   }
   eventDispatcher_->dispatch(event);
 }

@@ -36,7 +36,8 @@ class ResponseManager {
   ResponseManager& operator=(const ResponseManager&) = delete;
 
   // Handles the reply text `event` of `action`. `endList` tells the request's paged
-  // list that its page failed (it does nothing when the request carries none).
+  // list that its page failed: the server client's call from the request's options,
+  // which acts once however many steps reach it (empty when the request is no list's).
   // An error raised by a step, the result function's included, reaches the caller.
   void complete(std::string_view action, const std::string& event, const ResultFun& resultFun,
                 const std::shared_ptr<MonitorNetVO>& monitor, const std::function<void()>& endList);

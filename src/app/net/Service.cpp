@@ -110,9 +110,8 @@ bool splitAction(std::string_view action, std::string& mod, std::string& act) {
   return true;
 }
 
-// Calls the request's `endList(true)` at most once, however many ways its request ends.
-std::function<void()> endListOnce(const Value& data) {
-  const Value endList = data.get("endList");
+// Calls `endList(true)` at most once, however many ways its request ends.
+std::function<void()> endListOnce(const Value& endList) {
   if (!endList.isFunction()) return {};
   auto called = std::make_shared<bool>(false);
   return [endList, called] {
@@ -162,7 +161,10 @@ void Service::sendAction(std::string_view action, const std::shared_ptr<IService
                          const std::string& fullUrl, ResultFun resultFun) {
   // 1. The channel takes the send.
   if (!data.isObject()) data = Value::object();
-  const Value cancelledData = isPending() ? _urlVariablesData : Value();
+  // The request this send cancels, and how its paged list is told.
+  const bool cancels = isPending();
+  const Value cancelledList = cancels ? _options.endList : Value();
+  const std::function<void()> endCancelled = cancels ? _endList : nullptr;
   _action = std::string(action);
   _urlVariablesData = data;
   _command = command;
@@ -199,15 +201,12 @@ void Service::sendAction(std::string_view action, const std::shared_ptr<IService
   }
   if (const Value picbit = data.get("picbit"); picbit.isBytes())
     data.set("picbit", runtime::Base64::encode(picbit.asBytes()));
-  if (data.has("timeOutFun")) {
-    _timeOutFunVector = data.get("timeOutFun");
-    data.remove("timeOutFun");
-  }
-  std::string tag = "[request]";
-  if (Log::verbose && data.has("screen")) {
-    tag = "[" + data.get("screen").toString() + " " + _action + "]";
-    data.remove("screen");
-  }
+  RequestOptions options = RequestOptions::liftFrom(data, Log::verbose);
+  // The repeat after a login sends an object whose list its first send took out.
+  if (!options.timeOutFun) options.timeOutFun = _options.timeOutFun;
+  _options = std::move(options);
+  _endList = endListOnce(_options.endList);
+  const std::string tag = _options.screen ? "[" + *_options.screen + " " + _action + "]" : "[request]";
   const std::string body = MyJson::stringify(data);
   Log::print("Service", currentCommandName(), tag, now(), body);
 
@@ -223,10 +222,9 @@ void Service::sendAction(std::string_view action, const std::shared_ptr<IService
   // 5. The busy indicator and the shared time-out.
   RequestManager::getInstance().request(action);
 
-  // A paged list whose page request was dropped for another would wait for ever.
-  if (const Value oldEnd = cancelledData.get("endList");
-      oldEnd.isFunction() && !oldEnd.strictEquals(data.get("endList")))
-    oldEnd({Value(true)});
+  // A paged list whose page request was dropped for another would wait for ever; the
+  // same object sent again is its list asking anew, and waits for this send.
+  if (endCancelled && !cancelledList.strictEquals(_options.endList)) endCancelled();
 }
 
 void Service::sendPicture(SetFun setFun) {
@@ -268,7 +266,7 @@ void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& re
   const std::string action = _action;
   const ResultFun resultFun = _resultFun;
   const auto monitor = _monitorNetVO;
-  const auto endList = endListOnce(_urlVariablesData);
+  const auto endList = _endList;
   try {
     if (_isVerfication) {
       pictureStep(reply.bytes);
@@ -286,9 +284,9 @@ void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& re
 void Service::onError(runtime::HttpRequestId id, const runtime::HttpError& error) {
   if (id != _loader) return;
   _loader = 0;
-  const auto endList = _isVerfication ? std::function<void()>() : endListOnce(_urlVariablesData);
+  const auto endList = _isVerfication ? std::function<void()>() : _endList;
   ResponseErrorManager::getInstance().netError(error, _monitorNetVO);
-  if (NetCheckManager* probe = NetCheckManager::existing()) probe->checkNet(_timeOutFunVector);
+  if (NetCheckManager* probe = NetCheckManager::existing()) probe->checkNet(timeOutFunVector());
   if (endList) endList();
 }
 

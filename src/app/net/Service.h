@@ -7,6 +7,7 @@
 
 #include "app/mvc/IServiceCommand.h"
 #include "app/net/MonitorNetVO.h"
+#include "app/net/RequestOptions.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/Value.h"
@@ -20,8 +21,17 @@ namespace app {
 //
 // Sending changes the command's own request object in place: `mod` and `act` from the
 // action, the session's `uid` and `passkey` (none for the session check), `picbit`
-// bytes as Base64 text; `timeOutFun` is taken out and kept on the channel for the
-// network probe. Function values stay in the object and never go on the wire.
+// bytes as Base64 text. What the object carries for the device alone is lifted into
+// the channel's RequestOptions then, and the reply path reads it only from there:
+//  - endList(true) is called once when the request ends without rows: an error reply,
+//    a reply that is no JSON, a handling that throws, a network failure, or a newer
+//    send on the channel cancelling it (unless that send carries the same endList: its
+//    list asking anew). A reply the command takes calls nothing; the rows reach the
+//    list through its binding.
+//  - timeOutFun goes to the network probe after a network failure; a request without
+//    one uses the list its channel last carried.
+//  - screen names the request in the diagnostics line of a debug run.
+// Function values stay in the object and never go on the wire.
 class Service {
  public:
   using Value = platform::runtime::Value;
@@ -59,7 +69,7 @@ class Service {
   const ResultFun& resultFun() const { return _resultFun; }
   const std::string& action() const { return _action; }
   // The `timeOutFun` list of the latest request that carried one (null before).
-  const Value& timeOutFunVector() const { return _timeOutFunVector; }
+  Value timeOutFunVector() const { return _options.timeOutFun.value_or(Value::null()); }
   const std::shared_ptr<MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
   bool isPending() const;
 
@@ -79,7 +89,10 @@ class Service {
   Value _urlVariablesData;
   std::string _action;
   std::shared_ptr<IServiceCommand> _command;
-  Value _timeOutFunVector = Value::null();
+  // The latest send's options; its `timeOutFun` is the list the channel last carried.
+  RequestOptions _options;
+  // Ends the latest send's paged list, endList(true), on its first call only.
+  std::function<void()> _endList;
   SetFun _setFun;
   ResultFun _resultFun;
   bool _isVerfication = false;
