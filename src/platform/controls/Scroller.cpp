@@ -450,18 +450,6 @@ void Scroller::setClipContent(bool on) {
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-void Scroller::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
-
-void Scroller::setPadding(double v) {
-  setPaddingTop(v);
-  setPaddingRight(v);
-  setPaddingBottom(v);
-  setPaddingLeft(v);
-}
-
 void Scroller::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
   if (skin == backgroundSkin_) return;
   if (backgroundSkin_ && backgroundSkin_->parent() == this) removeChild(backgroundSkin_.get());
@@ -496,7 +484,7 @@ void Scroller::draw() {
                            isInvalid(INVALIDATION_FLAG_STATE) ||
                            (isInvalid(INVALIDATION_FLAG_SCROLL) && layoutFollowsScroll());
   if (needsLayout) {
-    const double padX = paddingLeft_ + paddingRight_, padY = paddingTop_ + paddingBottom_;
+    const double padX = padding().horizontal(), padY = padding().vertical();
     LayoutBounds b;
     if (!std::isnan(explicitWidth())) b.explicitWidth = std::max(0.0, explicitWidth() - padX);
     if (!std::isnan(explicitHeight())) b.explicitHeight = std::max(0.0, explicitHeight() - padY);
@@ -543,7 +531,7 @@ void Scroller::layoutChrome() {
 }
 
 void Scroller::positionViewPort() {
-  viewPort_->setPosition(paddingLeft_ - horizontalScrollPosition_, paddingTop_ - verticalScrollPosition_);
+  viewPort_->setPosition(paddingLeft() - horizontalScrollPosition_, paddingTop() - verticalScrollPosition_);
 }
 
 void Scroller::updateThumb() {
@@ -556,8 +544,8 @@ void Scroller::updateThumb() {
   const double over = v < 0 ? -v : v > max ? v - max : 0;
   const double length = std::clamp(view * view / (view + max) - over, kMinimumThumbHeight, view);
   verticalThumb_->setHeight(length);
-  verticalThumb_->setPosition(actualWidth() - paddingRight_ - verticalThumb_->width(),
-                              paddingTop_ + (view - length) * std::clamp(v / max, 0.0, 1.0));
+  verticalThumb_->setPosition(actualWidth() - paddingRight() - verticalThumb_->width(),
+                              paddingTop() + (view - length) * std::clamp(v / max, 0.0, 1.0));
 }
 
 }  // namespace platform::controls

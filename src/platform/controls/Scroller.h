@@ -6,6 +6,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Layout.h"
+#include "platform/controls/Padded.h"
 #include "platform/display/Touch.h"
 
 namespace platform::controls {
@@ -38,7 +39,7 @@ enum class ScrollPolicy { Auto, On, Off };
 // stage (Stage::claimTouch), so that a button under the finger lets it go. A
 // touch another control claimed first is left to it. A touch that lands while
 // the content is moving stops it (and is no tap).
-class Scroller : public Control {
+class Scroller : public Control, public Padded {
  public:
   static constexpr std::string_view SCROLL_COMPLETE = "scrollComplete";
   static constexpr std::string_view BEGIN_INTERACTION = "beginInteraction";
@@ -112,16 +113,6 @@ class Scroller : public Control {
   bool clipContent() const { return clipContent_; }
   void setClipContent(bool on);
 
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double v);
-
   // Stretched over the whole scroller, behind everything.
   const std::shared_ptr<display::DisplayObject>& backgroundSkin() const { return backgroundSkin_; }
   void setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin);
@@ -162,6 +153,8 @@ class Scroller : public Control {
   void draw() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
   class Motion;
   struct AxisMotion {
     enum class Kind { None, Throw, Ease };
@@ -222,7 +215,6 @@ class Scroller : public Control {
   double viewPortWidth_ = 0, viewPortHeight_ = 0;
   double contentWidth_ = 0, contentHeight_ = 0;
   double explicitPageWidth_ = 0, explicitPageHeight_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
 
   bool hasElasticEdges_ = true;
   double elasticity_ = kDefaultElasticity;
