@@ -155,6 +155,9 @@ class Scroller : public Control, public Padded {
  private:
   void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
 
+  enum class Axis { Horizontal, Vertical };
+  // Both axes, horizontal first: the order motions advance and settle in.
+  static constexpr Axis kAxes[] = {Axis::Horizontal, Axis::Vertical};
   class Motion;
   struct AxisMotion {
     enum class Kind { None, Throw, Ease };
@@ -174,30 +177,32 @@ class Scroller : public Control, public Padded {
   void endTouch(const display::Touch& touch);
   void resetTouch();
   void release(const display::Touch& touch);
-  bool canDrag(bool horizontal) const;
+  bool canDrag(Axis axis) const;
 
-  double position(bool horizontal) const { return horizontal ? horizontalScrollPosition_ : verticalScrollPosition_; }
-  double maxPosition(bool horizontal) const {
-    return horizontal ? maxHorizontalScrollPosition_ : maxVerticalScrollPosition_;
+  double position(Axis axis) const {
+    return axis == Axis::Horizontal ? horizontalScrollPosition_ : verticalScrollPosition_;
   }
-  void setAxisScrollPosition(bool horizontal, double v) {
-    horizontal ? setHorizontalScrollPosition(v) : setVerticalScrollPosition(v);
+  double maxPosition(Axis axis) const {
+    return axis == Axis::Horizontal ? maxHorizontalScrollPosition_ : maxVerticalScrollPosition_;
   }
-  AxisMotion& motion(bool horizontal) { return horizontal ? horizontalMotion_ : verticalMotion_; }
+  void setAxisScrollPosition(Axis axis, double v) {
+    axis == Axis::Horizontal ? setHorizontalScrollPosition(v) : setVerticalScrollPosition(v);
+  }
+  AxisMotion& motion(Axis axis) { return axis == Axis::Horizontal ? horizontalMotion_ : verticalMotion_; }
   bool isMoving() const;
   // Finger travel to over-scroll and back, with the elasticity.
-  double elastic(double raw, bool horizontal) const;
-  double unelastic(double position, bool horizontal) const;
-  double nearestPage(double position, bool horizontal, double velocity) const;
+  double elastic(double raw, Axis axis) const;
+  double unelastic(double position, Axis axis) const;
+  double nearestPage(double position, Axis axis, double velocity) const;
 
-  void startEase(bool horizontal, double to, double seconds, bool settleAfter);
-  void startThrow(bool horizontal, double velocity);
+  void startEase(Axis axis, double to, double seconds, bool settleAfter);
+  void startThrow(Axis axis, double velocity);
   // Eases back into the regular range (or onto a page); false when already there.
-  bool settle(bool horizontal);
+  bool settle(Axis axis);
   void stopMotions();
   void ensureMotionRuns();
   void advanceMotion(double ms);
-  void advanceAxis(bool horizontal, double ms);
+  void advanceAxis(Axis axis, double ms);
   void completeIfResting();
   void setScrolling(bool on);
 
