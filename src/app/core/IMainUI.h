@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/runtime/Value.h"
 
@@ -16,7 +16,7 @@ class IMainUI {
  public:
   virtual ~IMainUI() = default;
   // An empty id does nothing; an unknown one writes a diagnostics line.
-  virtual void showScreen(const std::string& id, const platform::runtime::Value& data) = 0;
+  virtual void showScreen(std::string_view id, const platform::runtime::Value& data) = 0;
   // Nothing while the bottom bar does not exist yet.
   virtual void setBottomBarVisible(bool flag) = 0;
   // Null until the main UI has first arrived on the stage.

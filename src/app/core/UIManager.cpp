@@ -95,10 +95,10 @@ void UIManager::showMainUI() {
   if (!makeMainUI()) return;
   mainUI_->setVisible(true);
   if (!mainUI_->parent()) addToUiLayer(mainUI_);
-  showScreen(std::string(FIRST_SCREEN));
+  showScreen(FIRST_SCREEN);
 }
 
-void UIManager::showScreen(const std::string& id, const Value& data) {
+void UIManager::showScreen(std::string_view id, const Value& data) {
   if (id.empty()) return;
   if (!mainUI_) {
     if (!makeMainUI()) return;

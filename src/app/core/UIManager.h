@@ -62,7 +62,7 @@ class UIManager {
   // Leaves the guide for the main UI and shows the first main screen.
   void showMainUI();
   // Shows the screen registered under `id` in the main UI, which is made now if needed.
-  void showScreen(const std::string& id, const Value& data = Value::null());
+  void showScreen(std::string_view id, const Value& data = Value::null());
   void setBottomBarVisible(bool flag);
 
   // The main UI as its users see it; null before it is made.

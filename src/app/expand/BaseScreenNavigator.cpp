@@ -5,7 +5,7 @@
 namespace app {
 
 std::shared_ptr<platform::display::DisplayObject> BaseScreenNavigator::showScreenWithData(
-    const std::string& id, platform::runtime::Value data) {
+    std::string_view id, platform::runtime::Value data) {
   return showScreen(id, std::move(data));
 }
 

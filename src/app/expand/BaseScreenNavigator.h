@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/runtime/Value.h"
@@ -23,7 +23,7 @@ class BaseScreenNavigator : public platform::controls::ScreenNavigator {
  public:
   // The shown screen (the active one for the active id), or null when nothing was shown.
   std::shared_ptr<platform::display::DisplayObject> showScreenWithData(
-      const std::string& id, platform::runtime::Value data = platform::runtime::Value::null());
+      std::string_view id, platform::runtime::Value data = platform::runtime::Value::null());
 
   std::string className() const override { return "BaseScreenNavigator"; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include "app/core/Data.h"
@@ -340,64 +341,50 @@ MyTheme::DisplayObjectPtr MyTheme::picture(const std::string& name) { return pic
 
 // ---- text formats ----
 
-const MyTheme::TextFormat& MyTheme::format(std::optional<TextFormat>& slot, double size, std::uint32_t color,
-                                           std::optional<bool> bold) {
+const MyTheme::TextFormat& MyTheme::format(NamedFormat name) {
+  struct Row {
+    NamedFormat name;
+    double size;
+    std::uint32_t color;
+    std::optional<bool> bold;
+    // Rounded after scaling, so a title never sits between pixel sizes.
+    bool roundedSize = false;
+  };
+  static constexpr Row kRows[] = {
+      {NamedFormat::Header, 32, LIGHT_TEXT_COLOR, true, true},
+      {NamedFormat::SmallUIDark, 24, DARK_TEXT_COLOR, true},
+      {NamedFormat::SmallUILight, 24, LIGHT_TEXT_COLOR, true},
+      {NamedFormat::SmallUIDisabled, 24, DISABLED_TEXT_COLOR, true},
+      {NamedFormat::LargeUIDark, 30, DARK_TEXT_COLOR, true},
+      {NamedFormat::LargeUILight, 30, LIGHT_TEXT_COLOR, true},
+      {NamedFormat::LargeUISelected, 30, SELECTED_TEXT_COLOR, true},
+      {NamedFormat::LargeUIDisabled, 30, DISABLED_TEXT_COLOR, true},
+      {NamedFormat::SmallLight, 24, LIGHT_TEXT_COLOR, std::nullopt},
+      {NamedFormat::LargeDark, 30, DARK_TEXT_COLOR, std::nullopt},
+      {NamedFormat::LargeLight, 30, LIGHT_TEXT_COLOR, std::nullopt},
+      {NamedFormat::MediumDark, 28, DARK_TEXT_COLOR, std::nullopt},
+      {NamedFormat::RightArrowbtn, 30, BLUE_TEXT_COLOR, true},
+      {NamedFormat::Btn, 28, DARK_TEXT_COLOR, std::nullopt},
+  };
+  static_assert(std::size(kRows) == std::size_t(NamedFormat::kCount));
+  static_assert([] {
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+      if (kRows[i].name != NamedFormat(i)) return false;
+    return true;
+  }(), "the rows follow the order of NamedFormat");
+
+  std::optional<TextFormat>& slot = formats_[std::size_t(name)];
   if (!slot) {
+    const Row& row = kRows[std::size_t(name)];
     TextFormat f;
     f.font = fontName;
-    f.size = size * scale_;
-    f.color = color;
-    f.bold = bold;
+    f.size = row.roundedSize ? std::round(row.size * scale_) : row.size * scale_;
+    f.color = row.color;
+    f.bold = row.bold;
     slot = f;
   }
   return *slot;
 }
-
-const MyTheme::TextFormat& MyTheme::headerTextFormat() {
-  // Rounded after scaling, so the title never sits between pixel sizes.
-  if (!headerTextFormat_) {
-    format(headerTextFormat_, 32, LIGHT_TEXT_COLOR, true);
-    headerTextFormat_->size = std::round(32 * scale_);
-  }
-  return *headerTextFormat_;
-}
-const MyTheme::TextFormat& MyTheme::smallUIDarkTextFormat() {
-  return format(smallUIDarkTextFormat_, 24, DARK_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::smallUILightTextFormat() {
-  return format(smallUILightTextFormat_, 24, LIGHT_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::smallUIDisabledTextFormat() {
-  return format(smallUIDisabledTextFormat_, 24, DISABLED_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::largeUIDarkTextFormat() {
-  return format(largeUIDarkTextFormat_, 30, DARK_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::largeUILightTextFormat() {
-  return format(largeUILightTextFormat_, 30, LIGHT_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::largeUISelectedTextFormat() {
-  return format(largeUISelectedTextFormat_, 30, SELECTED_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::largeUIDisabledTextFormat() {
-  return format(largeUIDisabledTextFormat_, 30, DISABLED_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::smallLightTextFormat() {
-  return format(smallLightTextFormat_, 24, LIGHT_TEXT_COLOR, std::nullopt);
-}
-const MyTheme::TextFormat& MyTheme::largeDarkTextFormat() {
-  return format(largeDarkTextFormat_, 30, DARK_TEXT_COLOR, std::nullopt);
-}
-const MyTheme::TextFormat& MyTheme::largeLightTextFormat() {
-  return format(largeLightTextFormat_, 30, LIGHT_TEXT_COLOR, std::nullopt);
-}
-const MyTheme::TextFormat& MyTheme::mediumDarkTextFormat() {
-  return format(mediumDarkTextFormat_, 28, DARK_TEXT_COLOR, std::nullopt);
-}
-const MyTheme::TextFormat& MyTheme::rightArrowbtnTextFormat() {
-  return format(rightArrowbtnTextFormat_, 30, BLUE_TEXT_COLOR, true);
-}
-const MyTheme::TextFormat& MyTheme::btnTextFormat() { return format(btnTextFormat_, 28, DARK_TEXT_COLOR, std::nullopt); }
 
 Button::LabelProperties MyTheme::labelLook(const TextFormat& format, bool embed) {
   return Button::LabelProperties{format, embed};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -170,21 +171,21 @@ class MyTheme : public platform::controls::Theme, public platform::runtime::Nati
     setInitializerForClass<InputClass>([this](InputClass& i) { textInputInitializer(i); }, DATE_PICKER_INPUT);
   }
 
-  // Text formats, made on first use with fontName.
-  const TextFormat& headerTextFormat();
-  const TextFormat& smallUIDarkTextFormat();
-  const TextFormat& smallUILightTextFormat();
-  const TextFormat& smallUIDisabledTextFormat();
-  const TextFormat& largeUIDarkTextFormat();
-  const TextFormat& largeUILightTextFormat();
-  const TextFormat& largeUISelectedTextFormat();
-  const TextFormat& largeUIDisabledTextFormat();
-  const TextFormat& smallLightTextFormat();
-  const TextFormat& largeDarkTextFormat();
-  const TextFormat& largeLightTextFormat();
-  const TextFormat& mediumDarkTextFormat();
-  const TextFormat& rightArrowbtnTextFormat();
-  const TextFormat& btnTextFormat();
+  // Text formats, made on first use with fontName from one table of sizes and colours.
+  const TextFormat& headerTextFormat() { return format(NamedFormat::Header); }
+  const TextFormat& smallUIDarkTextFormat() { return format(NamedFormat::SmallUIDark); }
+  const TextFormat& smallUILightTextFormat() { return format(NamedFormat::SmallUILight); }
+  const TextFormat& smallUIDisabledTextFormat() { return format(NamedFormat::SmallUIDisabled); }
+  const TextFormat& largeUIDarkTextFormat() { return format(NamedFormat::LargeUIDark); }
+  const TextFormat& largeUILightTextFormat() { return format(NamedFormat::LargeUILight); }
+  const TextFormat& largeUISelectedTextFormat() { return format(NamedFormat::LargeUISelected); }
+  const TextFormat& largeUIDisabledTextFormat() { return format(NamedFormat::LargeUIDisabled); }
+  const TextFormat& smallLightTextFormat() { return format(NamedFormat::SmallLight); }
+  const TextFormat& largeDarkTextFormat() { return format(NamedFormat::LargeDark); }
+  const TextFormat& largeLightTextFormat() { return format(NamedFormat::LargeLight); }
+  const TextFormat& mediumDarkTextFormat() { return format(NamedFormat::MediumDark); }
+  const TextFormat& rightArrowbtnTextFormat() { return format(NamedFormat::RightArrowbtn); }
+  const TextFormat& btnTextFormat() { return format(NamedFormat::Btn); }
 
   // Whether texts use the packaged font: true once the app font is registered.
   static bool embedFonts();
@@ -247,6 +248,25 @@ class MyTheme : public platform::controls::Theme, public platform::runtime::Nati
   const Scale9Textures& forumItemRendererSelectedSkinTextures();
 
  private:
+  // The rows of the text-format table.
+  enum class NamedFormat {
+    Header,
+    SmallUIDark,
+    SmallUILight,
+    SmallUIDisabled,
+    LargeUIDark,
+    LargeUILight,
+    LargeUISelected,
+    LargeUIDisabled,
+    SmallLight,
+    LargeDark,
+    LargeLight,
+    MediumDark,
+    RightArrowbtn,
+    Btn,
+    kCount
+  };
+
   void initialize();
   void loadAtlas();
   void registerInitializers();
@@ -258,9 +278,8 @@ class MyTheme : public platform::controls::Theme, public platform::runtime::Nati
   void releaseBackground();
   void styleRow(platform::controls::DefaultListItemRenderer& row, RowLook look);
 
-  // A text format of the theme's font, made once into `slot`.
-  const TextFormat& format(std::optional<TextFormat>& slot, double size, std::uint32_t color,
-                           std::optional<bool> bold);
+  // The table's format of that name in the theme's font, made on its first use.
+  const TextFormat& format(NamedFormat name);
   // Skin pictures: a nine-slice (cached cut) or three-slice image, a plain
   // picture, each sized when a size is given; null when the texture is missing.
   DisplayObjectPtr scale9(const std::string& name, Rect grid, double width = 0, double height = 0);
@@ -298,10 +317,7 @@ class MyTheme : public platform::controls::Theme, public platform::runtime::Nati
   std::optional<Scale9Textures> _forumItemRendererdefaultSkinTextures;
   std::optional<Scale9Textures> _forumItemRendererSelectedSkinTextures;
 
-  std::optional<TextFormat> headerTextFormat_, smallUIDarkTextFormat_, smallUILightTextFormat_,
-      smallUIDisabledTextFormat_, largeUIDarkTextFormat_, largeUILightTextFormat_, largeUISelectedTextFormat_,
-      largeUIDisabledTextFormat_, smallLightTextFormat_, largeDarkTextFormat_, largeLightTextFormat_,
-      mediumDarkTextFormat_, rightArrowbtnTextFormat_, btnTextFormat_;
+  std::array<std::optional<TextFormat>, std::size_t(NamedFormat::kCount)> formats_;
 };
 
 }  // namespace app

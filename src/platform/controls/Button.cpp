@@ -88,10 +88,6 @@ void Button::setLabelProperties(Slot slot, LabelProperties properties) {
     field = v;                                         \
     invalidate(flag);                                  \
   }
-SORVANI_BUTTON_SETTER(setPaddingTop, double, paddingTop_, INVALIDATION_FLAG_STYLES)
-SORVANI_BUTTON_SETTER(setPaddingRight, double, paddingRight_, INVALIDATION_FLAG_STYLES)
-SORVANI_BUTTON_SETTER(setPaddingBottom, double, paddingBottom_, INVALIDATION_FLAG_STYLES)
-SORVANI_BUTTON_SETTER(setPaddingLeft, double, paddingLeft_, INVALIDATION_FLAG_STYLES)
 SORVANI_BUTTON_SETTER(setGap, double, gap_, INVALIDATION_FLAG_STYLES)
 SORVANI_BUTTON_SETTER(setIconPosition, IconPosition, iconPosition_, INVALIDATION_FLAG_STYLES)
 SORVANI_BUTTON_SETTER(setIconOffsetX, double, iconOffsetX_, INVALIDATION_FLAG_STYLES)
@@ -105,13 +101,6 @@ void Button::setLabelWidth(double w) {
   if (w == labelWidth_ || (std::isnan(w) && std::isnan(labelWidth_))) return;
   labelWidth_ = w;
   invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setPadding(double all) {
-  setPaddingTop(all);
-  setPaddingRight(all);
-  setPaddingBottom(all);
-  setPaddingLeft(all);
 }
 
 void Button::setIsSelected(bool on) {
@@ -253,7 +242,7 @@ void Button::draw() {
   const Size icon = shownIcon_ ? Size{shownIcon_->width(), shownIcon_->height()} : Size{};
   const bool both = shownIcon_ && !label_.empty();
   const double gap = both && std::isfinite(gap_) ? gap_ : 0;
-  const double padsH = paddingLeft_ + paddingRight_, padsV = paddingTop_ + paddingBottom_;
+  const double padsH = padding().horizontal(), padsV = padding().vertical();
   const double widthLimit = valueOrMeasured(explicitWidth(), maxWidth());
   const double labelRoom = widthLimit - padsH - (iconBesideLabel() ? icon.width + gap : 0);
   const Size text = measureLabel(labelRoom);
@@ -279,9 +268,9 @@ void Button::layoutContent() {
   const bool both = shownIcon_ && hasLabel;
   const bool unbounded = both && !std::isfinite(gap_);
   const double gap = both && !unbounded ? gap_ : 0;
-  const double left = paddingLeft_, top = paddingTop_;
-  const double innerW = std::max(0.0, actualWidth() - paddingLeft_ - paddingRight_);
-  const double innerH = std::max(0.0, actualHeight() - paddingTop_ - paddingBottom_);
+  const double left = paddingLeft(), top = paddingTop();
+  const double innerW = std::max(0.0, actualWidth() - paddingLeft() - paddingRight());
+  const double innerH = std::max(0.0, actualHeight() - paddingTop() - paddingBottom());
 
   Size text;
   if (hasLabel) {

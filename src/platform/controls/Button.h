@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Padded.h"
 #include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/display/Touch.h"
 
@@ -27,7 +28,7 @@ class ToggleGroup;
 // "triggered" is sent when a touch that began on the button ends inside it,
 // unless another control claimed the touch meanwhile (a list that started to
 // scroll); a toggle then flips isSelected and sends "change".
-class Button : public Control {
+class Button : public Control, public Padded {
  public:
   enum class State { Up, Down, Hover, Disabled };
   // Where pictures and label properties are kept; Default and DefaultSelected
@@ -97,16 +98,7 @@ class Button : public Control {
   const LabelProperties& labelProperties(Slot slot) const { return labelProperties_[index(slot)]; }
   void setDefaultLabelProperties(LabelProperties p) { setLabelProperties(Slot::Default, std::move(p)); }
 
-  // Layout.
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double all);
+  // Layout; the paddings come from Padded.
   // Between icon and label; kUnboundedGap pushes them to opposite edges.
   double gap() const { return gap_; }
   void setGap(double v);
@@ -162,6 +154,8 @@ class Button : public Control {
   LabelProperties resolveLabelProperties() const;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_STYLES); }
+
   friend class ToggleGroup;
   static constexpr size_t index(Slot s) { return size_t(s); }
   struct Size {
@@ -189,7 +183,6 @@ class Button : public Control {
   DisplayObjectPtr shownIcon_;
   std::shared_ptr<TextFieldTextRenderer> labelRenderer_;
 
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   double gap_ = 0;
   IconPosition iconPosition_ = IconPosition::Left;
   double iconOffsetX_ = 0, iconOffsetY_ = 0;

@@ -59,18 +59,6 @@ void Callout::setArrowOffset(double v) {
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-void Callout::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
-void Callout::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
-void Callout::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
-void Callout::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
-
-void Callout::setPadding(double all) {
-  setPaddingTop(all);
-  setPaddingRight(all);
-  setPaddingBottom(all);
-  setPaddingLeft(all);
-}
-
 void Callout::onContentResize(display::Event&) {
   if (!sizingContent_) invalidate(INVALIDATION_FLAG_SIZE);
 }
@@ -93,8 +81,8 @@ void Callout::draw() {
   const double arrowHeight = arrow ? arrow->height() : 0;
   const double extraWidth = horizontalEdge ? 0 : arrowWidth;
   const double extraHeight = horizontalEdge ? arrowHeight : 0;
-  const double chromeWidth = paddingLeft_ + paddingRight_ + extraWidth;
-  const double chromeHeight = paddingTop_ + paddingBottom_ + extraHeight;
+  const double chromeWidth = paddingLeft() + paddingRight() + extraWidth;
+  const double chromeHeight = paddingTop() + paddingBottom() + extraHeight;
 
   double contentWidth = 0, contentHeight = 0;
   if (content_) {
@@ -120,7 +108,7 @@ void Callout::draw() {
     backgroundSkin_->setWidth(box.width);
     backgroundSkin_->setHeight(box.height);
   }
-  if (content_) content_->setPosition(box.x + paddingLeft_, box.y + paddingTop_);
+  if (content_) content_->setPosition(box.x + paddingLeft(), box.y + paddingTop());
   if (!arrow) return;
   if (horizontalEdge) {
     const double at = std::isnan(arrowOffset_) ? box.width / 2 : arrowOffset_;

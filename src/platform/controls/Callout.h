@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Padded.h"
 
 namespace platform::controls {
 
@@ -10,7 +11,7 @@ namespace platform::controls {
 // paddings, and an arrow on one of its edges towards the object it belongs to.
 // Its size follows the content's (within its own maximum size); a content that
 // would make it larger than that is cut to fit. The tablet pop-up of a picker.
-class Callout : public Control {
+class Callout : public Control, public Padded {
  public:
   // The edge the arrow stands on: Top when the callout is below what it points at.
   enum class ArrowPosition { Top, Right, Bottom, Left };
@@ -35,22 +36,14 @@ class Callout : public Control {
   double arrowOffset() const { return arrowOffset_; }
   void setArrowOffset(double v);
 
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double all);
-
   std::string className() const override { return "Callout"; }
 
  protected:
   void draw() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
   void onContentResize(display::Event& e);
   void replaceChild(std::shared_ptr<display::DisplayObject>& slot, std::shared_ptr<display::DisplayObject> next);
 
@@ -59,7 +52,6 @@ class Callout : public Control {
   std::shared_ptr<display::DisplayObject> arrowSkins_[4];
   ArrowPosition arrowPosition_ = ArrowPosition::Top;
   double arrowOffset_ = kUnset;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   bool sizingContent_ = false;
 };
 

@@ -25,7 +25,7 @@ void CalloutPopUpContentManager::releasePopUp(const std::shared_ptr<display::Dis
 void CalloutPopUpContentManager::layoutPopUp(display::DisplayObject& popUp, double stageWidth, double stageHeight) {
   auto* callout = dynamic_cast<Callout*>(&popUp);
   if (!callout) return;
-  const EdgeInsets pad = KitDefaults::calloutStagePadding;
+  const Edges pad = KitDefaults::calloutStagePadding;
   const double roomWidth = std::max(0.0, stageWidth - pad.left - pad.right);
   // Without a source on the stage it points at the middle of the stage.
   display::Rect from{stageWidth / 2, stageHeight / 2, 0, 0};

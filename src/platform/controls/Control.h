@@ -110,13 +110,6 @@ class Control : public display::Sprite {
   // Whether a local point lies in the touch area: the control's rectangle,
   // grown around its centre to the minimum touch size.
   bool touchAreaContains(display::Point local) const;
-  // Stores a property and invalidates `flag` when the value changed.
-  template <class T, class V>
-  void setAndInvalidate(T& field, V&& value, const char* flag = INVALIDATION_FLAG_ALL) {
-    if (field == value) return;
-    field = std::forward<V>(value);
-    invalidate(flag);
-  }
   // Explicit values win over measured ones: a helper for draw().
   double valueOrMeasured(double explicitValue, double measured) const {
     return std::isnan(explicitValue) ? measured : explicitValue;

@@ -155,20 +155,11 @@ void DefaultListItemRenderer::setIsHTML(bool on) {
     field = v;                                   \
     invalidate(INVALIDATION_FLAG_LAYOUT);        \
   }
-SORVANI_LAYOUT_SETTER(setPaddingTop, double, paddingTop_)
-SORVANI_LAYOUT_SETTER(setPaddingRight, double, paddingRight_)
-SORVANI_LAYOUT_SETTER(setPaddingBottom, double, paddingBottom_)
-SORVANI_LAYOUT_SETTER(setPaddingLeft, double, paddingLeft_)
 SORVANI_LAYOUT_SETTER(setGap, double, gap_)
 SORVANI_LAYOUT_SETTER(setAccessoryGap, double, accessoryGap_)
 SORVANI_LAYOUT_SETTER(setIconPosition, IconPosition, iconPosition_)
 SORVANI_LAYOUT_SETTER(setHorizontalAlign, HorizontalAlign, horizontalAlign_)
 #undef SORVANI_LAYOUT_SETTER
-
-void DefaultListItemRenderer::setPadding(double v) {
-  paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
-  invalidate(INVALIDATION_FLAG_LAYOUT);
-}
 
 void DefaultListItemRenderer::initialize() {
   labelRenderer_ = KitDefaults::makeTextRenderer();
@@ -225,7 +216,7 @@ void DefaultListItemRenderer::layoutContent() {
 
   double labelMax = std::numeric_limits<double>::infinity();
   if (!std::isnan(explicitWidth()))
-    labelMax = std::max(0.0, explicitWidth() - paddingLeft_ - paddingRight_ - iconRoom - accessoryRoom);
+    labelMax = std::max(0.0, explicitWidth() - paddingLeft() - paddingRight() - iconRoom - accessoryRoom);
   const auto natural = hasLabel ? labelRenderer_->measure(labelMax) : TextFieldTextRenderer::Size{};
 
   const double contentWidth = iconBeside ? iconRoom + natural.width : std::max(iw, natural.width);
@@ -242,8 +233,8 @@ void DefaultListItemRenderer::layoutContent() {
   const NaturalSize skinSize = skinSizes_[slot];
   setSizeInternal(
       valueOrMeasured(explicitWidth(),
-                      std::max(paddingLeft_ + contentWidth + accessoryRoom + paddingRight_, skinSize.width)),
-      valueOrMeasured(explicitHeight(), std::max(paddingTop_ + contentHeight + paddingBottom_, skinSize.height)),
+                      std::max(paddingLeft() + contentWidth + accessoryRoom + paddingRight(), skinSize.width)),
+      valueOrMeasured(explicitHeight(), std::max(paddingTop() + contentHeight + paddingBottom(), skinSize.height)),
       false);
   const double w = actualWidth(), h = actualHeight();
 
@@ -252,8 +243,8 @@ void DefaultListItemRenderer::layoutContent() {
     currentSkin_->setWidth(w);
     currentSkin_->setHeight(h);
   }
-  const double middle = paddingTop_ + (h - paddingTop_ - paddingBottom_) / 2;
-  double left = paddingLeft_, right = w - paddingRight_;
+  const double middle = paddingTop() + (h - paddingTop() - paddingBottom()) / 2;
+  double left = paddingLeft(), right = w - paddingRight();
   if (accessory) right -= aw + measuredAccessoryGap;
   if (icon) {
     if (iconPosition_ == IconPosition::Left) {
@@ -263,7 +254,7 @@ void DefaultListItemRenderer::layoutContent() {
       icon->setPosition(right - iw, middle - ih / 2);
       right -= iconRoom;
     } else {
-      icon->setPosition(left + (right - left - iw) / 2, paddingTop_);
+      icon->setPosition(left + (right - left - iw) / 2, paddingTop());
     }
   }
   double labelRight = left;
@@ -275,13 +266,13 @@ void DefaultListItemRenderer::layoutContent() {
     labelRenderer_->setWidth(boxWidth);
     labelRenderer_->setHeight(fitted.height);
     const double x = left + (room - boxWidth) * factorOf(horizontalAlign_);
-    const double y = iconBeside || !icon ? middle - fitted.height / 2 : paddingTop_ + ih + gap_;
+    const double y = iconBeside || !icon ? middle - fitted.height / 2 : paddingTop() + ih + gap_;
     labelRenderer_->setPosition(x, y);
     labelRenderer_->setVisible(true);
     labelRight = x + boxWidth;
   }
   if (accessory) {
-    const double x = std::isinf(accessoryGap) ? w - paddingRight_ - aw : labelRight + accessoryGap;
+    const double x = std::isinf(accessoryGap) ? w - paddingRight() - aw : labelRight + accessoryGap;
     accessory->setPosition(x, middle - ah / 2);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/controls/LayoutAlign.h"
 #include "platform/controls/ListItemRenderer.h"
+#include "platform/controls/Padded.h"
 #include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/display/TextFormat.h"
 
@@ -25,7 +26,7 @@ namespace platform::controls {
 // its own; a state without a value of its own shows the up value (a selected
 // state first falls back to its unselected state). The row's natural size is
 // what its content needs, and at least the current skin's own size.
-class DefaultListItemRenderer : public ListItemRenderer {
+class DefaultListItemRenderer : public ListItemRenderer, public Padded {
  public:
   enum class State { Up, Down, Disabled, Selected, SelectedUp, SelectedDown, SelectedDisabled };
   enum class IconPosition { Left, Right, Top };
@@ -75,16 +76,7 @@ class DefaultListItemRenderer : public ListItemRenderer {
   bool isHTML() const { return isHTML_; }
   void setIsHTML(bool on);
 
-  // Layout.
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double v);
+  // Layout; the paddings come from Padded.
   // Between icon and label.
   double gap() const { return gap_; }
   void setGap(double v);
@@ -115,6 +107,8 @@ class DefaultListItemRenderer : public ListItemRenderer {
   void commitData() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
   template <class T>
   using PerState = std::array<T, 7>;
   template <class T>
@@ -148,7 +142,6 @@ class DefaultListItemRenderer : public ListItemRenderer {
   bool wordWrap_ = false;
   bool isHTML_ = false;
 
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   double gap_ = 0;
   double accessoryGap_ = std::numeric_limits<double>::quiet_NaN();
   IconPosition iconPosition_ = IconPosition::Left;

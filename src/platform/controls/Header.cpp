@@ -68,20 +68,9 @@ void Header::setBackgroundSkin(DisplayObjectPtr skin) {
     field = v;                                  \
     invalidate(INVALIDATION_FLAG_STYLES);       \
   }
-SORVANI_HEADER_SETTER(setPaddingTop, paddingTop_)
-SORVANI_HEADER_SETTER(setPaddingRight, paddingRight_)
-SORVANI_HEADER_SETTER(setPaddingBottom, paddingBottom_)
-SORVANI_HEADER_SETTER(setPaddingLeft, paddingLeft_)
 SORVANI_HEADER_SETTER(setGap, gap_)
 SORVANI_HEADER_SETTER(setTitleGap, titleGap_)
 #undef SORVANI_HEADER_SETTER
-
-void Header::setPadding(double all) {
-  setPaddingTop(all);
-  setPaddingRight(all);
-  setPaddingBottom(all);
-  setPaddingLeft(all);
-}
 
 double Header::itemsWidth(const std::vector<DisplayObjectPtr>& items) const {
   double w = 0;
@@ -111,8 +100,8 @@ void Header::draw() {
   const double titleW = hasTitle ? title.width : 0;
   const double gaps = (hasTitle && !leftItems_.empty() ? titleGap_ : 0) + (hasTitle && !rightItems_.empty() ? titleGap_ : 0) +
                       (!hasTitle && !leftItems_.empty() && !rightItems_.empty() ? gap_ : 0);
-  const double contentW = paddingLeft_ + leftW + gaps + titleW + rightW + paddingRight_;
-  const double contentH = paddingTop_ + std::max(itemsHeight, hasTitle ? title.height : 0.0) + paddingBottom_;
+  const double contentW = paddingLeft() + leftW + gaps + titleW + rightW + paddingRight();
+  const double contentH = paddingTop() + std::max(itemsHeight, hasTitle ? title.height : 0.0) + paddingBottom();
   setSizeInternal(valueOrMeasured(explicitWidth(), std::max(backgroundWidth_, contentW)),
                   valueOrMeasured(explicitHeight(), std::max({kDefaultHeight, backgroundHeight_, contentH})), false);
 
@@ -122,9 +111,9 @@ void Header::draw() {
     backgroundSkin_->setWidth(w);
     backgroundSkin_->setHeight(h);
   }
-  const double innerTop = paddingTop_, innerH = std::max(0.0, h - paddingTop_ - paddingBottom_);
-  const double leftEnd = placeItems(leftItems_, paddingLeft_, innerTop, innerH);
-  const double rightStart = w - paddingRight_ - rightW;
+  const double innerTop = paddingTop(), innerH = std::max(0.0, h - paddingTop() - paddingBottom());
+  const double leftEnd = placeItems(leftItems_, paddingLeft(), innerTop, innerH);
+  const double rightStart = w - paddingRight() - rightW;
   placeItems(rightItems_, rightStart, innerTop, innerH);
 
   // The title is centred on the whole bar, moved aside or narrowed only where it would cover an item.

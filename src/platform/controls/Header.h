@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Padded.h"
 #include "platform/controls/TextFieldTextRenderer.h"
 
 namespace platform::controls {
@@ -12,7 +13,7 @@ namespace platform::controls {
 // The bar at the top of a screen: a background, a row of items at the left
 // and at the right (buttons, pictures, any display object) and a title centred
 // on the bar, kept clear of the items. 77 high unless set or taller content.
-class Header : public Control {
+class Header : public Control, public Padded {
  public:
   using DisplayObjectPtr = std::shared_ptr<display::DisplayObject>;
   static constexpr double kDefaultHeight = 77;
@@ -37,15 +38,6 @@ class Header : public Control {
   const DisplayObjectPtr& backgroundSkin() const { return backgroundSkin_; }
   void setBackgroundSkin(DisplayObjectPtr skin);
 
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double all);
   // Between neighbouring items, and between the items and the title.
   double gap() const { return gap_; }
   void setGap(double v);
@@ -59,6 +51,8 @@ class Header : public Control {
   void draw() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_STYLES); }
+
   void replaceItems(std::vector<DisplayObjectPtr>& mine, std::vector<DisplayObjectPtr> next);
   // Lays items out from x to the right; returns the x past the last one.
   double placeItems(const std::vector<DisplayObjectPtr>& items, double x, double innerTop, double innerHeight) const;
@@ -73,7 +67,6 @@ class Header : public Control {
   DisplayObjectPtr backgroundSkin_;
   double backgroundWidth_ = 0;
   double backgroundHeight_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   double gap_ = 0;
   double titleGap_ = 0;
 };

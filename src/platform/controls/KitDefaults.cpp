@@ -19,7 +19,7 @@ std::shared_ptr<display::DisplayObject> plainOverlay() {
 TextRendererFactory KitDefaults::textRendererFactory = plainTextRenderer;
 TextEditorFactory KitDefaults::textEditorFactory;
 OverlayFactory KitDefaults::popUpOverlayFactory = plainOverlay;
-EdgeInsets KitDefaults::calloutStagePadding;
+Edges KitDefaults::calloutStagePadding;
 DeviceMetrics KitDefaults::device;
 
 void KitDefaults::reset() {

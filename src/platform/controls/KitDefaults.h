@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/controls/DeviceMetrics.h"
+#include "platform/controls/Edges.h"
 #include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/runtime/NativeTextEditor.h"
@@ -22,14 +23,6 @@ using TextEditorFactory =
 // Makes the overlay behind a modal pop-up; the pop-up manager stretches it over the stage.
 using OverlayFactory = std::function<std::shared_ptr<display::DisplayObject>()>;
 
-// Distances from the stage edges, in stage units.
-struct EdgeInsets {
-  double top = 0;
-  double right = 0;
-  double bottom = 0;
-  double left = 0;
-};
-
 // The kit-wide settings a theme installs once at start: the factories every
 // control uses where it was given none of its own, and the device facts the
 // looks depend on. Each has a plain default so the kit works without a theme.
@@ -37,7 +30,8 @@ struct KitDefaults {
   static TextRendererFactory textRendererFactory;
   static TextEditorFactory textEditorFactory;
   static OverlayFactory popUpOverlayFactory;
-  static EdgeInsets calloutStagePadding;
+  // Distances from the stage edges a callout keeps, in stage units.
+  static Edges calloutStagePadding;
   static DeviceMetrics device;
 
   // The defaults above, for tests that changed them.

@@ -85,17 +85,11 @@ struct LinearLayout::Frame {
   }
 };
 
-void LinearLayout::setPadding(double v) {
-  if (paddingTop_ == v && paddingRight_ == v && paddingBottom_ == v && paddingLeft_ == v) return;
-  paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
-  changed();
-}
-
 LinearLayout::Frame LinearLayout::frame() const {
   if (horizontal_)
-    return {true, gap_, paddingLeft_, paddingRight_, paddingTop_, paddingBottom_,
+    return {true, gap_, paddingLeft(), paddingRight(), paddingTop(), paddingBottom(),
             placeOf(horizontalAlign_), placeOf(verticalAlign_)};
-  return {false, gap_, paddingTop_, paddingBottom_, paddingLeft_, paddingRight_,
+  return {false, gap_, paddingTop(), paddingBottom(), paddingLeft(), paddingRight(),
           placeOf(verticalAlign_), placeOf(horizontalAlign_)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Layout.h"
 #include "platform/controls/LayoutAlign.h"
+#include "platform/controls/Padded.h"
 
 namespace platform::controls {
 
@@ -9,19 +10,10 @@ namespace platform::controls {
 // paddings: the common ground of VerticalLayout and HorizontalLayout. Across
 // the axis items are aligned or stretched (Justify); along it the block of
 // items is aligned when it is shorter than the view port.
-class LinearLayout : public Layout {
+class LinearLayout : public Layout, public Padded {
  public:
   double gap() const { return gap_; }
   void setGap(double v) { set(gap_, v); }
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v) { set(paddingTop_, v); }
-  void setPaddingRight(double v) { set(paddingRight_, v); }
-  void setPaddingBottom(double v) { set(paddingBottom_, v); }
-  void setPaddingLeft(double v) { set(paddingLeft_, v); }
-  void setPadding(double v);
   HorizontalAlign horizontalAlign() const { return horizontalAlign_; }
   void setHorizontalAlign(HorizontalAlign a) { set(horizontalAlign_, a); }
   VerticalAlign verticalAlign() const { return verticalAlign_; }
@@ -46,6 +38,8 @@ class LinearLayout : public Layout {
   explicit LinearLayout(bool horizontal) : horizontal_(horizontal) {}
 
  private:
+  void paddingChanged() override { changed(); }
+
   // The layout in terms of its own axis: "main" runs along it, "cross" across.
   struct Frame;
   Frame frame() const;
@@ -53,7 +47,6 @@ class LinearLayout : public Layout {
 
   bool horizontal_;
   double gap_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   HorizontalAlign horizontalAlign_ = HorizontalAlign::Left;
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
   bool hasVariableItemDimensions_ = false;

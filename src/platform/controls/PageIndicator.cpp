@@ -45,18 +45,7 @@ void PageIndicator::setSelectedIndex(int index) {
   }
 SORVANI_INDICATOR_SETTER(setDirection, display::Direction, direction_, INVALIDATION_FLAG_LAYOUT)
 SORVANI_INDICATOR_SETTER(setGap, double, gap_, INVALIDATION_FLAG_LAYOUT)
-SORVANI_INDICATOR_SETTER(setPaddingTop, double, paddingTop_, INVALIDATION_FLAG_LAYOUT)
-SORVANI_INDICATOR_SETTER(setPaddingRight, double, paddingRight_, INVALIDATION_FLAG_LAYOUT)
-SORVANI_INDICATOR_SETTER(setPaddingBottom, double, paddingBottom_, INVALIDATION_FLAG_LAYOUT)
-SORVANI_INDICATOR_SETTER(setPaddingLeft, double, paddingLeft_, INVALIDATION_FLAG_LAYOUT)
 #undef SORVANI_INDICATOR_SETTER
-
-void PageIndicator::setPadding(double all) {
-  setPaddingTop(all);
-  setPaddingRight(all);
-  setPaddingBottom(all);
-  setPaddingLeft(all);
-}
 
 void PageIndicator::setNormalSymbolFactory(SymbolFactory f) {
   normalFactory_ = std::move(f);
@@ -98,13 +87,13 @@ void PageIndicator::draw() {
   }
   if (!symbols_.empty()) along += gap_ * double(symbols_.size() - 1);
   const double contentW = horizontal ? along : across, contentH = horizontal ? across : along;
-  setSizeInternal(valueOrMeasured(explicitWidth(), contentW + paddingLeft_ + paddingRight_),
-                  valueOrMeasured(explicitHeight(), contentH + paddingTop_ + paddingBottom_), false);
+  setSizeInternal(valueOrMeasured(explicitWidth(), contentW + paddingLeft() + paddingRight()),
+                  valueOrMeasured(explicitHeight(), contentH + paddingTop() + paddingBottom()), false);
 
   // The block of symbols is centred in the room inside the paddings.
-  const double innerW = actualWidth() - paddingLeft_ - paddingRight_;
-  const double innerH = actualHeight() - paddingTop_ - paddingBottom_;
-  double x = paddingLeft_ + (innerW - contentW) / 2, y = paddingTop_ + (innerH - contentH) / 2;
+  const double innerW = actualWidth() - paddingLeft() - paddingRight();
+  const double innerH = actualHeight() - paddingTop() - paddingBottom();
+  double x = paddingLeft() + (innerW - contentW) / 2, y = paddingTop() + (innerH - contentH) / 2;
   for (const auto& s : symbols_) {
     if (horizontal) {
       s->setPosition(x, y + (contentH - s->height()) / 2);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Padded.h"
 #include "platform/display/Direction.h"
 #include "platform/display/Touch.h"
 
@@ -14,7 +15,7 @@ namespace platform::controls {
 // the selected symbol. A tap moves the page: by default one page towards the
 // side of the current symbol that was tapped; in precise mode to the page
 // whose symbol is nearest the tap. "change" follows every change of the page.
-class PageIndicator : public Control {
+class PageIndicator : public Control, public Padded {
  public:
   using SymbolFactory = std::function<std::shared_ptr<display::DisplayObject>()>;
   enum class InteractionMode { PreviousNext, Precise };
@@ -31,15 +32,6 @@ class PageIndicator : public Control {
   void setDirection(display::Direction d);
   double gap() const { return gap_; }
   void setGap(double v);
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double all);
   void setNormalSymbolFactory(SymbolFactory f);
   void setSelectedSymbolFactory(SymbolFactory f);
   InteractionMode interactionMode() const { return interactionMode_; }
@@ -56,6 +48,8 @@ class PageIndicator : public Control {
   void draw() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
   void onTouch(display::Event& e);
   int pageAt(display::Point local) const;
   void rebuildSymbols();
@@ -64,7 +58,6 @@ class PageIndicator : public Control {
   int selectedIndex_ = 0;
   display::Direction direction_ = display::Direction::Horizontal;
   double gap_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   SymbolFactory normalFactory_;
   SymbolFactory selectedFactory_;
   InteractionMode interactionMode_ = InteractionMode::PreviousNext;

@@ -47,12 +47,12 @@ std::vector<std::string> ScreenNavigator::getScreenIDs() const {
   return ids;
 }
 
-std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::string& id, runtime::Value data) {
+std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(std::string_view id, runtime::Value data) {
   if (id.empty()) return nullptr;
   auto found = items_.find(id);
   if (found == items_.end()) {
     // Thrown at the caller, this would end the run; a line in the log is enough.
-    runtime::writeDiagnostic("ScreenNavigator: Screen with id '" + id +
+    runtime::writeDiagnostic("ScreenNavigator: Screen with id '" + std::string(id) +
                              "' cannot be shown because it has not been defined.");
     return nullptr;
   }
@@ -66,7 +66,7 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
   const std::shared_ptr<ScreenNavigatorItem> item = found->second;
   std::shared_ptr<display::DisplayObject> screen = item->getScreen();
   if (!screen) {
-    runtime::writeDiagnostic("ScreenNavigator: the registration of '" + id + "' gave no screen to show");
+    runtime::writeDiagnostic("ScreenNavigator: the registration of '" + std::string(id) + "' gave no screen to show");
     return nullptr;
   }
 
@@ -82,7 +82,7 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
   transitionRunning_ = true;
 
   if (auto* s = dynamic_cast<Screen*>(screen.get())) {
-    s->setScreenID(id);
+    s->setScreenID(std::string(id));
     s->setOwner(this);
     s->setData(std::move(data));
   }

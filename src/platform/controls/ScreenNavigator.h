@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/Control.h"
@@ -53,8 +54,7 @@ class ScreenNavigator : public Control {
   std::vector<std::string> getScreenIDs() const;
 
   // Returns the screen shown (or the active one for the active id); null when nothing was shown.
-  std::shared_ptr<display::DisplayObject> showScreen(const std::string& id,
-                                                     runtime::Value data = runtime::Value::null());
+  std::shared_ptr<display::DisplayObject> showScreen(std::string_view id, runtime::Value data = runtime::Value::null());
   // Takes the active screen away at once; while a transition runs, once it has ended.
   void clearScreen();
 
@@ -86,7 +86,7 @@ class ScreenNavigator : public Control {
   void removeLeavingScreen();
   void takeAway(const std::shared_ptr<display::DisplayObject>& screen, bool dispose);
 
-  std::map<std::string, std::shared_ptr<ScreenNavigatorItem>> items_;
+  std::map<std::string, std::shared_ptr<ScreenNavigatorItem>, std::less<>> items_;
   std::shared_ptr<display::DisplayObject> activeScreen_;
   std::string activeScreenID_;
   bool activeDisposes_ = false;

@@ -107,9 +107,10 @@ int Scroller::verticalPageIndex() const {
   return std::clamp(int(std::lround(verticalScrollPosition_ / h)), 0, verticalPageCount() - 1);
 }
 
-double Scroller::nearestPage(double pos, bool horizontal, double velocity) const {
+double Scroller::nearestPage(double pos, Axis axis, double velocity) const {
+  const bool horizontal = axis == Axis::Horizontal;
   const double size = horizontal ? pageWidth() : pageHeight();
-  const double max = maxPosition(horizontal);
+  const double max = maxPosition(axis);
   if (size <= 0) return std::clamp(pos, 0.0, max);
   const int count = horizontal ? horizontalPageCount() : verticalPageCount();
   const double at = pos / size;
@@ -136,8 +137,8 @@ void Scroller::scrollToPosition(double horizontal, double vertical, double secon
     return;
   }
   // An ease to where the content already is still takes its time, then settles.
-  if (!std::isnan(horizontal)) startEase(true, horizontal, seconds, true);
-  if (!std::isnan(vertical)) startEase(false, vertical, seconds, true);
+  if (!std::isnan(horizontal)) startEase(Axis::Horizontal, horizontal, seconds, true);
+  if (!std::isnan(vertical)) startEase(Axis::Vertical, vertical, seconds, true);
 }
 
 void Scroller::scrollToPageIndex(int horizontalPage, int verticalPage, double seconds) {
@@ -169,11 +170,11 @@ void Scroller::stopMotions() {
   verticalMotion_ = {};
 }
 
-void Scroller::startEase(bool horizontal, double to, double seconds, bool settleAfter) {
-  AxisMotion& m = motion(horizontal);
+void Scroller::startEase(Axis axis, double to, double seconds, bool settleAfter) {
+  AxisMotion& m = motion(axis);
   m = {};
   m.kind = AxisMotion::Kind::Ease;
-  m.from = position(horizontal);
+  m.from = position(axis);
   m.to = to;
   m.duration = seconds * 1000;
   m.settleAfter = settleAfter;
@@ -181,8 +182,8 @@ void Scroller::startEase(bool horizontal, double to, double seconds, bool settle
   ensureMotionRuns();
 }
 
-void Scroller::startThrow(bool horizontal, double velocity) {
-  AxisMotion& m = motion(horizontal);
+void Scroller::startThrow(Axis axis, double velocity) {
+  AxisMotion& m = motion(axis);
   m = {};
   m.kind = AxisMotion::Kind::Throw;
   m.velocity = velocity;
@@ -190,14 +191,14 @@ void Scroller::startThrow(bool horizontal, double velocity) {
   ensureMotionRuns();
 }
 
-bool Scroller::settle(bool horizontal) {
-  const double pos = position(horizontal);
-  const double target = snapToPages_ ? nearestPage(pos, horizontal, 0) : std::clamp(pos, 0.0, maxPosition(horizontal));
+bool Scroller::settle(Axis axis) {
+  const double pos = position(axis);
+  const double target = snapToPages_ ? nearestPage(pos, axis, 0) : std::clamp(pos, 0.0, maxPosition(axis));
   if (std::abs(target - pos) <= kSamePosition) {
-    setAxisScrollPosition(horizontal, target);
+    setAxisScrollPosition(axis, target);
     return false;
   }
-  startEase(horizontal, target, kElasticSnapSeconds, false);
+  startEase(axis, target, kElasticSnapSeconds, false);
   return true;
 }
 
@@ -207,27 +208,27 @@ void Scroller::ensureMotionRuns() {
     return;
   }
   // Without a display nothing advances frames: motions end where they were going.
-  for (bool horizontal : {true, false}) {
-    AxisMotion& m = motion(horizontal);
-    if (m.kind == AxisMotion::Kind::Ease) setAxisScrollPosition(horizontal, m.to);
+  for (Axis axis : kAxes) {
+    AxisMotion& m = motion(axis);
+    if (m.kind == AxisMotion::Kind::Ease) setAxisScrollPosition(axis, m.to);
     m = {};
   }
 }
 
 void Scroller::advanceMotion(double ms) {
   const auto generation = motionGeneration_;
-  advanceAxis(true, ms);
+  advanceAxis(Axis::Horizontal, ms);
   if (generation != motionGeneration_) return;
-  advanceAxis(false, ms);
+  advanceAxis(Axis::Vertical, ms);
   if (generation != motionGeneration_) return;
   completeIfResting();
 }
 
-void Scroller::advanceAxis(bool horizontal, double ms) {
-  AxisMotion& m = motion(horizontal);
+void Scroller::advanceAxis(Axis axis, double ms) {
+  AxisMotion& m = motion(axis);
   const auto generation = motionGeneration_;
-  const double pos = position(horizontal);
-  const double max = maxPosition(horizontal);
+  const double pos = position(axis);
+  const double max = maxPosition(axis);
   if (m.kind == AxisMotion::Kind::Throw) {
     const bool outside = pos < 0 || pos > max;
     const double rate = outside ? kEdgeDecelerationRate : decelerationRate_;
@@ -241,9 +242,9 @@ void Scroller::advanceAxis(bool horizontal, double ms) {
       rests = true;
     }
     if (rests) m.kind = AxisMotion::Kind::None;
-    setAxisScrollPosition(horizontal, next);
+    setAxisScrollPosition(axis, next);
     if (generation != motionGeneration_) return;
-    if (rests) settle(horizontal);
+    if (rests) settle(axis);
   } else if (m.kind == AxisMotion::Kind::Ease) {
     m.elapsed += ms;
     const double ratio = m.duration > 0 ? std::min(1.0, m.elapsed / m.duration) : 1.0;
@@ -251,9 +252,9 @@ void Scroller::advanceAxis(bool horizontal, double ms) {
     const double next = done ? m.to : m.from + (m.to - m.from) * display::applyTransition(display::Transition::EaseOut, ratio);
     const bool settleAfter = m.settleAfter;
     if (done) m.kind = AxisMotion::Kind::None;
-    setAxisScrollPosition(horizontal, next);
+    setAxisScrollPosition(axis, next);
     if (generation != motionGeneration_) return;
-    if (done && settleAfter) settle(horizontal);
+    if (done && settleAfter) settle(axis);
   }
 }
 
@@ -270,22 +271,23 @@ void Scroller::setScrolling(bool on) {
 
 // ---- touches ----
 
-bool Scroller::canDrag(bool horizontal) const {
+bool Scroller::canDrag(Axis axis) const {
+  const bool horizontal = axis == Axis::Horizontal;
   const ScrollPolicy policy = horizontal ? horizontalScrollPolicy_ : verticalScrollPolicy_;
   if (policy == ScrollPolicy::Off) return false;
-  if (policy == ScrollPolicy::On || maxPosition(horizontal) > 0) return true;
+  if (policy == ScrollPolicy::On || maxPosition(axis) > 0) return true;
   return hasElasticEdges_ && horizontal == scrollsHorizontallyByDefault();
 }
 
-double Scroller::elastic(double raw, bool horizontal) const {
-  const double max = maxPosition(horizontal);
+double Scroller::elastic(double raw, Axis axis) const {
+  const double max = maxPosition(axis);
   if (raw < 0) return hasElasticEdges_ ? raw * elasticity_ : 0;
   if (raw > max) return hasElasticEdges_ ? max + (raw - max) * elasticity_ : max;
   return raw;
 }
 
-double Scroller::unelastic(double pos, bool horizontal) const {
-  const double max = maxPosition(horizontal);
+double Scroller::unelastic(double pos, Axis axis) const {
+  const double max = maxPosition(axis);
   if (elasticity_ <= 0) return std::clamp(pos, 0.0, max);
   if (pos < 0) return pos / elasticity_;
   if (pos > max) return max + (pos - max) / elasticity_;
@@ -336,15 +338,15 @@ void Scroller::moveTouch(const Touch& t) {
     touchIgnored_ = true;
     touchCancelled();
     if (touchCaught_) {
-      settle(true);
-      settle(false);
+      settle(Axis::Horizontal);
+      settle(Axis::Vertical);
       completeIfResting();
     }
     return;
   }
   const display::Point at = t.getLocation(this);
   if (!dragging_) {
-    const bool h = canDrag(true), v = canDrag(false);
+    const bool h = canDrag(Axis::Horizontal), v = canDrag(Axis::Vertical);
     const bool far = (h && std::abs(at.x - touchStart_.x) >= minimumDragDistance_) ||
                      (v && std::abs(at.y - touchStart_.y) >= minimumDragDistance_);
     if (!far) return;
@@ -354,8 +356,8 @@ void Scroller::moveTouch(const Touch& t) {
     if (stage) stage->claimTouch(t.id, this);
     // The drag starts here, so the content does not jump by the threshold.
     touchStart_ = at;
-    dragStartHorizontal_ = unelastic(horizontalScrollPosition_, true);
-    dragStartVertical_ = unelastic(verticalScrollPosition_, false);
+    dragStartHorizontal_ = unelastic(horizontalScrollPosition_, Axis::Horizontal);
+    dragStartVertical_ = unelastic(verticalScrollPosition_, Axis::Vertical);
     samples_.clear();
     ++motionGeneration_;
     stopMotions();
@@ -364,9 +366,10 @@ void Scroller::moveTouch(const Touch& t) {
     dispatchEventWith(BEGIN_INTERACTION);
     if (!dragging_) return;
   }
-  if (dragHorizontal_) setHorizontalScrollPosition(elastic(dragStartHorizontal_ - (at.x - touchStart_.x), true));
+  if (dragHorizontal_)
+    setHorizontalScrollPosition(elastic(dragStartHorizontal_ - (at.x - touchStart_.x), Axis::Horizontal));
   if (!dragging_) return;  // stopped by a scroll listener
-  if (dragVertical_) setVerticalScrollPosition(elastic(dragStartVertical_ - (at.y - touchStart_.y), false));
+  if (dragVertical_) setVerticalScrollPosition(elastic(dragStartVertical_ - (at.y - touchStart_.y), Axis::Vertical));
   if (!dragging_) return;
   samples_.push_back({t.timestamp, at});
   while (samples_.size() > 2 && samples_.front().time < t.timestamp - kVelocityWindowMs) samples_.pop_front();
@@ -387,8 +390,8 @@ void Scroller::endTouch(const Touch& t) {
   }
   resetTouch();
   if (caught) {
-    settle(true);
-    settle(false);
+    settle(Axis::Horizontal);
+    settle(Axis::Vertical);
     completeIfResting();
   } else if (!claimant || claimant == this) {
     touchTapped(t);
@@ -425,10 +428,10 @@ void Scroller::release(const Touch& t) {
                     runtime::Value::object({{"horizontalScrollPosition", horizontalScrollPosition_},
                                             {"verticalScrollPosition", verticalScrollPosition_}}));
   if (generation != motionGeneration_) return;  // a listener stopped or moved the content
-  for (bool axis : {true, false}) {
-    if (axis ? !horizontal : !vertical) continue;
+  for (Axis axis : kAxes) {
+    if (axis == Axis::Horizontal ? !horizontal : !vertical) continue;
     // Content moves against the finger.
-    const double velocity = -(axis ? vx : vy);
+    const double velocity = -(axis == Axis::Horizontal ? vx : vy);
     const double pos = position(axis);
     if (snapToPages_) {
       const double page = nearestPage(pos, axis, velocity);
@@ -448,18 +451,6 @@ void Scroller::setClipContent(bool on) {
   if (clipContent_ == on) return;
   clipContent_ = on;
   invalidate(INVALIDATION_FLAG_LAYOUT);
-}
-
-void Scroller::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
-void Scroller::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
-
-void Scroller::setPadding(double v) {
-  setPaddingTop(v);
-  setPaddingRight(v);
-  setPaddingBottom(v);
-  setPaddingLeft(v);
 }
 
 void Scroller::setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin) {
@@ -496,7 +487,7 @@ void Scroller::draw() {
                            isInvalid(INVALIDATION_FLAG_STATE) ||
                            (isInvalid(INVALIDATION_FLAG_SCROLL) && layoutFollowsScroll());
   if (needsLayout) {
-    const double padX = paddingLeft_ + paddingRight_, padY = paddingTop_ + paddingBottom_;
+    const double padX = padding().horizontal(), padY = padding().vertical();
     LayoutBounds b;
     if (!std::isnan(explicitWidth())) b.explicitWidth = std::max(0.0, explicitWidth() - padX);
     if (!std::isnan(explicitHeight())) b.explicitHeight = std::max(0.0, explicitHeight() - padY);
@@ -543,7 +534,7 @@ void Scroller::layoutChrome() {
 }
 
 void Scroller::positionViewPort() {
-  viewPort_->setPosition(paddingLeft_ - horizontalScrollPosition_, paddingTop_ - verticalScrollPosition_);
+  viewPort_->setPosition(paddingLeft() - horizontalScrollPosition_, paddingTop() - verticalScrollPosition_);
 }
 
 void Scroller::updateThumb() {
@@ -556,8 +547,8 @@ void Scroller::updateThumb() {
   const double over = v < 0 ? -v : v > max ? v - max : 0;
   const double length = std::clamp(view * view / (view + max) - over, kMinimumThumbHeight, view);
   verticalThumb_->setHeight(length);
-  verticalThumb_->setPosition(actualWidth() - paddingRight_ - verticalThumb_->width(),
-                              paddingTop_ + (view - length) * std::clamp(v / max, 0.0, 1.0));
+  verticalThumb_->setPosition(actualWidth() - paddingRight() - verticalThumb_->width(),
+                              paddingTop() + (view - length) * std::clamp(v / max, 0.0, 1.0));
 }
 
 }  // namespace platform::controls

@@ -6,6 +6,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Layout.h"
+#include "platform/controls/Padded.h"
 #include "platform/display/Touch.h"
 
 namespace platform::controls {
@@ -38,7 +39,7 @@ enum class ScrollPolicy { Auto, On, Off };
 // stage (Stage::claimTouch), so that a button under the finger lets it go. A
 // touch another control claimed first is left to it. A touch that lands while
 // the content is moving stops it (and is no tap).
-class Scroller : public Control {
+class Scroller : public Control, public Padded {
  public:
   static constexpr std::string_view SCROLL_COMPLETE = "scrollComplete";
   static constexpr std::string_view BEGIN_INTERACTION = "beginInteraction";
@@ -112,16 +113,6 @@ class Scroller : public Control {
   bool clipContent() const { return clipContent_; }
   void setClipContent(bool on);
 
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double v);
-
   // Stretched over the whole scroller, behind everything.
   const std::shared_ptr<display::DisplayObject>& backgroundSkin() const { return backgroundSkin_; }
   void setBackgroundSkin(std::shared_ptr<display::DisplayObject> skin);
@@ -162,6 +153,11 @@ class Scroller : public Control {
   void draw() override;
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
+  enum class Axis { Horizontal, Vertical };
+  // Both axes, horizontal first: the order motions advance and settle in.
+  static constexpr Axis kAxes[] = {Axis::Horizontal, Axis::Vertical};
   class Motion;
   struct AxisMotion {
     enum class Kind { None, Throw, Ease };
@@ -181,30 +177,32 @@ class Scroller : public Control {
   void endTouch(const display::Touch& touch);
   void resetTouch();
   void release(const display::Touch& touch);
-  bool canDrag(bool horizontal) const;
+  bool canDrag(Axis axis) const;
 
-  double position(bool horizontal) const { return horizontal ? horizontalScrollPosition_ : verticalScrollPosition_; }
-  double maxPosition(bool horizontal) const {
-    return horizontal ? maxHorizontalScrollPosition_ : maxVerticalScrollPosition_;
+  double position(Axis axis) const {
+    return axis == Axis::Horizontal ? horizontalScrollPosition_ : verticalScrollPosition_;
   }
-  void setAxisScrollPosition(bool horizontal, double v) {
-    horizontal ? setHorizontalScrollPosition(v) : setVerticalScrollPosition(v);
+  double maxPosition(Axis axis) const {
+    return axis == Axis::Horizontal ? maxHorizontalScrollPosition_ : maxVerticalScrollPosition_;
   }
-  AxisMotion& motion(bool horizontal) { return horizontal ? horizontalMotion_ : verticalMotion_; }
+  void setAxisScrollPosition(Axis axis, double v) {
+    axis == Axis::Horizontal ? setHorizontalScrollPosition(v) : setVerticalScrollPosition(v);
+  }
+  AxisMotion& motion(Axis axis) { return axis == Axis::Horizontal ? horizontalMotion_ : verticalMotion_; }
   bool isMoving() const;
   // Finger travel to over-scroll and back, with the elasticity.
-  double elastic(double raw, bool horizontal) const;
-  double unelastic(double position, bool horizontal) const;
-  double nearestPage(double position, bool horizontal, double velocity) const;
+  double elastic(double raw, Axis axis) const;
+  double unelastic(double position, Axis axis) const;
+  double nearestPage(double position, Axis axis, double velocity) const;
 
-  void startEase(bool horizontal, double to, double seconds, bool settleAfter);
-  void startThrow(bool horizontal, double velocity);
+  void startEase(Axis axis, double to, double seconds, bool settleAfter);
+  void startThrow(Axis axis, double velocity);
   // Eases back into the regular range (or onto a page); false when already there.
-  bool settle(bool horizontal);
+  bool settle(Axis axis);
   void stopMotions();
   void ensureMotionRuns();
   void advanceMotion(double ms);
-  void advanceAxis(bool horizontal, double ms);
+  void advanceAxis(Axis axis, double ms);
   void completeIfResting();
   void setScrolling(bool on);
 
@@ -222,7 +220,6 @@ class Scroller : public Control {
   double viewPortWidth_ = 0, viewPortHeight_ = 0;
   double contentWidth_ = 0, contentHeight_ = 0;
   double explicitPageWidth_ = 0, explicitPageHeight_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
 
   bool hasElasticEdges_ = true;
   double elasticity_ = kDefaultElasticity;

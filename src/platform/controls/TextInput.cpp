@@ -234,18 +234,6 @@ void TextInput::setBackgroundFocusedSkin(std::shared_ptr<display::DisplayObject>
   invalidate(INVALIDATION_FLAG_SKIN);
 }
 
-void TextInput::setPaddingTop(double v) { setAndInvalidate(paddingTop_, v, INVALIDATION_FLAG_LAYOUT); }
-void TextInput::setPaddingRight(double v) { setAndInvalidate(paddingRight_, v, INVALIDATION_FLAG_LAYOUT); }
-void TextInput::setPaddingBottom(double v) { setAndInvalidate(paddingBottom_, v, INVALIDATION_FLAG_LAYOUT); }
-void TextInput::setPaddingLeft(double v) { setAndInvalidate(paddingLeft_, v, INVALIDATION_FLAG_LAYOUT); }
-
-void TextInput::setPadding(double all) {
-  setPaddingTop(all);
-  setPaddingRight(all);
-  setPaddingBottom(all);
-  setPaddingLeft(all);
-}
-
 void TextInput::setTextEditorFactory(TextEditorFactory factory) {
   textEditorFactory_ = std::move(factory);
   if (!isInitialized()) return;
@@ -290,8 +278,8 @@ std::string TextInput::drawnText() const {
 
 display::Rect TextInput::textBox() const {
   const double unitSpace = unitText_.empty() ? 0 : unitDisplay_->width() + unitTextGap_;
-  return {paddingLeft_, paddingTop_, std::max(0.0, actualWidth() - paddingLeft_ - paddingRight_ - unitSpace),
-          std::max(0.0, actualHeight() - paddingTop_ - paddingBottom_)};
+  return {paddingLeft(), paddingTop(), std::max(0.0, actualWidth() - paddingLeft() - paddingRight() - unitSpace),
+          std::max(0.0, actualHeight() - paddingTop() - paddingBottom())};
 }
 
 void TextInput::draw() {
@@ -324,8 +312,8 @@ void TextInput::draw() {
     const TextSize textSize = measure(drawnText(), textFormat);
     const TextSize promptSize = measure(prompt_, promptFormat);
     const double unitSpace = unitText_.empty() ? 0 : unitDisplay_->width() + unitTextGap_;
-    measuredWidth = paddingLeft_ + std::max(textSize.width, promptSize.width) + unitSpace + paddingRight_;
-    measuredHeight = paddingTop_ + std::max(textSize.height, promptSize.height) + paddingBottom_;
+    measuredWidth = paddingLeft() + std::max(textSize.width, promptSize.width) + unitSpace + paddingRight();
+    measuredHeight = paddingTop() + std::max(textSize.height, promptSize.height) + paddingBottom();
   }
   setSizeInternal(valueOrMeasured(explicitWidth(), measuredWidth), valueOrMeasured(explicitHeight(), measuredHeight),
                   false);
@@ -343,7 +331,7 @@ void TextInput::draw() {
     t->setHeight(box.height);
   }
   unitDisplay_->setHeight(box.height);
-  unitDisplay_->setPosition(actualWidth() - paddingRight_ - unitDisplay_->width(), box.y);
+  unitDisplay_->setPosition(actualWidth() - paddingRight() - unitDisplay_->width(), box.y);
 
   // The editor stands in for the drawn text while it has the focus.
   textDisplay_->setVisible(!focused_ && !text_.empty());

@@ -7,6 +7,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/KitDefaults.h"
+#include "platform/controls/Padded.h"
 #include "platform/controls/TextRestrict.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
@@ -25,7 +26,7 @@ namespace platform::controls {
 // reports, on what the member added only: a text set by the app is kept as
 // given. "change" follows every change of the text, the app's own included;
 // "enter" is the return key; "focusIn" and "focusOut" follow the editor's focus.
-class TextInput : public Control {
+class TextInput : public Control, public Padded {
  public:
   static constexpr std::string_view ENTER = "enter";
   static constexpr std::string_view FOCUS_IN = "focusIn";
@@ -76,16 +77,6 @@ class TextInput : public Control {
   const std::shared_ptr<display::DisplayObject>& backgroundFocusedSkin() const { return backgroundFocusedSkin_.object; }
   void setBackgroundFocusedSkin(std::shared_ptr<display::DisplayObject> skin);
 
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v);
-  void setPaddingRight(double v);
-  void setPaddingBottom(double v);
-  void setPaddingLeft(double v);
-  void setPadding(double all);
-
   // The editor: made at initialisation by this factory, else by the kit's default one.
   const TextEditorFactory& textEditorFactory() const { return textEditorFactory_; }
   void setTextEditorFactory(TextEditorFactory factory);
@@ -127,6 +118,8 @@ class TextInput : public Control {
   virtual bool isMultiline() const { return false; }
 
  private:
+  void paddingChanged() override { invalidate(INVALIDATION_FLAG_LAYOUT); }
+
   struct Skin {
     std::shared_ptr<display::DisplayObject> object;
     double originalWidth = 0;
@@ -177,10 +170,6 @@ class TextInput : public Control {
   Skin backgroundDisabledSkin_;
   Skin backgroundFocusedSkin_;
   std::shared_ptr<display::DisplayObject> shownSkin_;
-  double paddingTop_ = 0;
-  double paddingRight_ = 0;
-  double paddingBottom_ = 0;
-  double paddingLeft_ = 0;
 
   TextEditorFactory textEditorFactory_;
   std::unique_ptr<runtime::NativeTextEditor> editor_;

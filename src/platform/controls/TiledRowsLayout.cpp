@@ -38,12 +38,6 @@ void TiledRowsLayout::setGap(double v) {
   changed();
 }
 
-void TiledRowsLayout::setPadding(double v) {
-  if (paddingTop_ == v && paddingRight_ == v && paddingBottom_ == v && paddingLeft_ == v) return;
-  paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
-  changed();
-}
-
 VirtualItemSizes::Size TiledRowsLayout::tileOf(double width, double height) const {
   if (useSquareTiles_) width = height = std::max(width, height);
   return {width, height};
@@ -55,7 +49,7 @@ TiledRowsLayout::Grid TiledRowsLayout::grid(int count, double tileWidth, double 
   g.count = count;
   g.tileWidth = tileWidth;
   g.tileHeight = tileHeight;
-  const double padX = paddingLeft_ + paddingRight_, padY = paddingTop_ + paddingBottom_;
+  const double padX = padding().horizontal(), padY = padding().vertical();
   auto blockWidth = [&](int columns) { return columns * tileWidth + std::max(0, columns - 1) * horizontalGap_; };
   auto blockHeight = [&](int rows) { return rows * tileHeight + std::max(0, rows - 1) * verticalGap_; };
 
@@ -123,19 +117,19 @@ void TiledRowsLayout::place(display::DisplayObject& item, int index, const Grid&
     usedColumns = std::min(g.columns, onPage);
     usedRows = (onPage + g.columns - 1) / g.columns;
     pageX = page * r.viewPortWidth;
-    roomHeight = r.viewPortHeight - paddingTop_ - paddingBottom_;
+    roomHeight = r.viewPortHeight - paddingTop() - paddingBottom();
   } else {
     column = index % g.columns;
     row = index / g.columns;
     usedColumns = std::min(g.columns, g.count);
     usedRows = (g.count + g.columns - 1) / g.columns;
-    roomHeight = std::max(0.0, r.viewPortHeight - paddingTop_ - paddingBottom_);
+    roomHeight = std::max(0.0, r.viewPortHeight - paddingTop() - paddingBottom());
   }
-  roomWidth = r.viewPortWidth - paddingLeft_ - paddingRight_;
+  roomWidth = r.viewPortWidth - paddingLeft() - paddingRight();
   const double blockWidth = usedColumns * g.tileWidth + std::max(0, usedColumns - 1) * horizontalGap_;
   const double blockHeight = usedRows * g.tileHeight + std::max(0, usedRows - 1) * verticalGap_;
-  const double originX = pageX + paddingLeft_ + std::max(0.0, roomWidth - blockWidth) * factorOf(horizontalAlign_);
-  const double originY = paddingTop_ + std::max(0.0, roomHeight - blockHeight) * factorOf(verticalAlign_);
+  const double originX = pageX + paddingLeft() + std::max(0.0, roomWidth - blockWidth) * factorOf(horizontalAlign_);
+  const double originY = paddingTop() + std::max(0.0, roomHeight - blockHeight) * factorOf(verticalAlign_);
   const double inTileX = tileHorizontalAlign_ == HorizontalAlign::Justify
                              ? 0
                              : (g.tileWidth - item.width()) * factorOf(tileHorizontalAlign_);
@@ -181,9 +175,9 @@ IndexRange TiledRowsLayout::visibleRange(int count, const VirtualItemSizes& size
   }
   const double step = std::max(g.tileHeight + verticalGap_, 1.0);
   const int rows = (count + g.columns - 1) / g.columns;
-  const int firstRow = std::clamp(int(std::floor((scrollY - paddingTop_) / step)), 0, rows - 1);
+  const int firstRow = std::clamp(int(std::floor((scrollY - paddingTop()) / step)), 0, rows - 1);
   const int endRow =
-      std::clamp(int(std::ceil((scrollY + viewPort.viewPortHeight - paddingTop_) / step)), firstRow + 1, rows);
+      std::clamp(int(std::ceil((scrollY + viewPort.viewPortHeight - paddingTop()) / step)), firstRow + 1, rows);
   return {firstRow * g.columns, std::min(count, endRow * g.columns)};
 }
 

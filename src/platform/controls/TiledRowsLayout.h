@@ -2,6 +2,7 @@
 
 #include "platform/controls/Layout.h"
 #include "platform/controls/LayoutAlign.h"
+#include "platform/controls/Padded.h"
 
 namespace platform::controls {
 
@@ -10,7 +11,7 @@ namespace platform::controls {
 // unless told otherwise. With horizontal paging, the tiles fill pages one view
 // port wide, laid side by side, so that a list snapping to pages shows one page
 // at a time (a picture carousel: one view-port-sized tile per page).
-class TiledRowsLayout : public Layout {
+class TiledRowsLayout : public Layout, public Padded {
  public:
   enum class Paging { None, Horizontal };
 
@@ -22,15 +23,6 @@ class TiledRowsLayout : public Layout {
   void setVerticalGap(double v) { set(verticalGap_, v); }
   // Both gaps.
   void setGap(double v);
-  double paddingTop() const { return paddingTop_; }
-  double paddingRight() const { return paddingRight_; }
-  double paddingBottom() const { return paddingBottom_; }
-  double paddingLeft() const { return paddingLeft_; }
-  void setPaddingTop(double v) { set(paddingTop_, v); }
-  void setPaddingRight(double v) { set(paddingRight_, v); }
-  void setPaddingBottom(double v) { set(paddingBottom_, v); }
-  void setPaddingLeft(double v) { set(paddingLeft_, v); }
-  void setPadding(double v);
   bool useSquareTiles() const { return useSquareTiles_; }
   void setUseSquareTiles(bool on) { set(useSquareTiles_, on); }
   // Columns per row; 0 means as many as fit.
@@ -60,6 +52,8 @@ class TiledRowsLayout : public Layout {
   std::string className() const override { return "TiledRowsLayout"; }
 
  private:
+  void paddingChanged() override { changed(); }
+
   struct Grid;
   Grid grid(int count, double tileWidth, double tileHeight, const LayoutBounds& bounds) const;
   Grid grid(int count, const VirtualItemSizes& sizes, const LayoutResult& viewPort) const;
@@ -69,7 +63,6 @@ class TiledRowsLayout : public Layout {
 
   Paging paging_ = Paging::None;
   double horizontalGap_ = 0, verticalGap_ = 0;
-  double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
   bool useSquareTiles_ = true;
   int requestedColumnCount_ = 0;
   HorizontalAlign horizontalAlign_ = HorizontalAlign::Center;

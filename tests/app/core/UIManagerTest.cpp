@@ -39,7 +39,7 @@ class StandInMainUI : public display::Sprite, public IMainUI {
     navigator_->addScreen("NEWS_HOME_SCREEN",
                           std::make_shared<BaseScreenNavigatorItem>(ScreenClass::of<BaseScreen>()));
   }
-  void showScreen(const std::string& id, const Value& data) override {
+  void showScreen(std::string_view id, const Value& data) override {
     if (!id.empty()) navigator_->showScreenWithData(id, data);
   }
   void setBottomBarVisible(bool flag) override { bottomBar.push_back(flag); }

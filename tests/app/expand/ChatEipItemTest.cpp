@@ -19,6 +19,7 @@
 #include "platform/display/Rasterizer.h"
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtRasterizer.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,9 @@ std::shared_ptr<display::BitmapData> face(int n) {
 }
 
 class ChatEipItemTest : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   ChatEipItemTest() {
     previousRasterizer_ = display::Rasterizer::instance();

@@ -12,6 +12,7 @@
 #include "app/themes/FontManager.h"
 #include "app/themes/ResoucesManager.h"
 #include "platform/controls/ControlsFixture.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 
@@ -20,6 +21,9 @@ namespace app::testing {
 // viewport, the packaged texts, and a small "uiImg" atlas in a temporary
 // packaged-data folder whose pictures are the ones the UI kit asks for.
 class PagedListFixture : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   // The sub-textures of the test atlas, each 10 pixels apart along x, so a
   // texture is told by its region.

@@ -17,6 +17,7 @@
 #include "app/expand/GamePopUpManager.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "platform/controls/ControlsFixture.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 
@@ -57,6 +58,9 @@ class ProbeScreen : public BaseScreen {
 // The controls fixture (virtual clock, 640 x 1136 stage, captured diagnostics)
 // with a 640 x 1136 design viewport and the screen registries fresh for each test.
 class ScreenFixture : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   ScreenFixture() {
     resetShared();

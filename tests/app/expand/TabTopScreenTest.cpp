@@ -83,7 +83,7 @@ class ThreeTabs : public TabTopScreen {
 // A main UI stand-in that records the bottom bar.
 class BarRecorder : public display::Sprite, public IMainUI {
  public:
-  void showScreen(const std::string&, const Value&) override {}
+  void showScreen(std::string_view, const Value&) override {}
   void setBottomBarVisible(bool flag) override { bars.push_back(flag); }
   BaseScreenNavigator* navigator() const override { return nullptr; }
   std::vector<bool> bars;

@@ -19,6 +19,7 @@
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtRasterizer.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 
@@ -28,6 +29,9 @@ namespace app::testing {
 // the UI manager as at start; the packaged assets of the build tree, Qt
 // picture decoding and pixel drawing (the classic bitmaps need it).
 class UiFixture : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   explicit UiFixture(unsigned deviceWidth = 640, unsigned deviceHeight = 1136) {
     resetShared();

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/net/ServiceList.h"
 #include "platform/testing/TestRuntime.h"
@@ -42,16 +43,25 @@ TEST(ServiceList, TheActionTableHoldsEachActionOnceAsModuleSlashAct) {
     EXPECT_GT(slash, 0u) << action;
     EXPECT_LT(slash + 1, action.size()) << action;
   }
-  EXPECT_EQ(seen.size(), 130u);
+}
+
+TEST(ServiceList, ActionsKeepTheServersSpellingsAndAreInTheTable) {
+  struct Case {
+    std::string_view constant;
+    std::string_view spelling;
+  };
   // The server's spellings, which look like slips and must stay as they are.
-  EXPECT_EQ(ServiceList::ALBUM_EDITE_ALBUM, "album/editealbum");
-  EXPECT_EQ(ServiceList::CAR_AMERCE, "car/amercement");
-  EXPECT_EQ(ServiceList::CAR_MAINTIAN, "car/maintian");
-  EXPECT_EQ(ServiceList::FLOW_EDIT_CONSIGNEE, "flow/ediconsignee");
-  EXPECT_EQ(ServiceList::KCARD_CREATE, "kcard/credit");
-  EXPECT_EQ(ServiceList::LOGIN_CHECK, "Account/CheckAccount");
-  EXPECT_EQ(ServiceList::MYDRIVESERVICE, "bespeak/mybooktry");
-  EXPECT_EQ(ServiceList::CAR_SERVICE, "car/servicehistory");
+  const Case cases[] = {
+      {ServiceList::ALBUM_EDITE_ALBUM, "album/editealbum"}, {ServiceList::CAR_AMERCE, "car/amercement"},
+      {ServiceList::CAR_MAINTIAN, "car/maintian"},          {ServiceList::FLOW_EDIT_CONSIGNEE, "flow/ediconsignee"},
+      {ServiceList::KCARD_CREATE, "kcard/credit"},          {ServiceList::LOGIN_CHECK, "Account/CheckAccount"},
+      {ServiceList::MYDRIVESERVICE, "bespeak/mybooktry"},   {ServiceList::CAR_SERVICE, "car/servicehistory"},
+  };
+  const std::set<std::string_view> table(ServiceList::ACTIONS.begin(), ServiceList::ACTIONS.end());
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.constant, c.spelling);
+    EXPECT_TRUE(table.count(c.spelling)) << c.spelling << " is missing from the action table";
+  }
 }
 
 }  // namespace

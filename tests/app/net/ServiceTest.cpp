@@ -150,7 +150,7 @@ TEST_F(ServiceTest, ErrorDebugValuesOpenTheirPanels) {
 
 // The main UI as the server client sees it: a navigator whose active screen can be the garage.
 struct FakeMainUI : platform::display::Sprite, IMainUI {
-  void showScreen(const std::string& id, const Value& data) override { shown.push_back({id, data}); }
+  void showScreen(std::string_view id, const Value& data) override { shown.push_back({std::string(id), data}); }
   void setBottomBarVisible(bool) override {}
   BaseScreenNavigator* navigator() const override { return nav.get(); }
   std::shared_ptr<BaseScreenNavigator> nav = std::make_shared<BaseScreenNavigator>();

@@ -4,7 +4,9 @@
 
 #include "app/expand/BaseScreen.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -283,3 +285,44 @@ TEST_F(MyThemeTest, StepperButtonsAreBarePicturesAndHeadersTakeTheirStyle) {
 }
 
 }  // namespace
+
+TEST_F(MyThemeTest, NamedTextFormatsKeepTheirValuesAndTheFontOfTheirFirstUse) {
+  using Accessor = const MyTheme::TextFormat& (MyTheme::*)();
+  struct Case {
+    const char* name;
+    Accessor format;
+    double size;
+    std::uint32_t color;
+    std::optional<bool> bold;
+  };
+  const Case cases[] = {
+      {"header", &MyTheme::headerTextFormat, 32, 0xFFFFFF, true},
+      {"smallUIDark", &MyTheme::smallUIDarkTextFormat, 24, 0x949494, true},
+      {"smallUIDisabled", &MyTheme::smallUIDisabledTextFormat, 24, 0x333333, true},
+      {"largeUISelected", &MyTheme::largeUISelectedTextFormat, 30, 0x0066AF, true},
+      {"rightArrowbtn", &MyTheme::rightArrowbtnTextFormat, 30, 0x666666, true},
+      {"smallLight", &MyTheme::smallLightTextFormat, 24, 0xFFFFFF, std::nullopt},
+      {"mediumDark", &MyTheme::mediumDarkTextFormat, 28, 0x949494, std::nullopt},
+      {"btn", &MyTheme::btnTextFormat, 28, 0x949494, std::nullopt},
+  };
+  // A format is made with the family named at its first use and kept after.
+  MyTheme::fontName = "WenQuanYi Micro Hei";
+  const MyTheme::TextFormat& early = theme().largeLightTextFormat();
+  MyTheme::fontName = "Arial";
+  EXPECT_EQ(&theme().largeLightTextFormat(), &early);
+  EXPECT_EQ(early.font, "WenQuanYi Micro Hei");
+  EXPECT_EQ(early.size, 30);
+  EXPECT_EQ(early.color, 0xFFFFFFu);
+  EXPECT_FALSE(early.bold.has_value());
+
+  for (const Case& c : cases) {
+    const MyTheme::TextFormat& f = (theme().*c.format)();
+    EXPECT_EQ(&(theme().*c.format)(), &f) << c.name;
+    MyTheme::TextFormat expected;
+    expected.font = "Arial";
+    expected.size = c.size;
+    expected.color = c.color;
+    expected.bold = c.bold;
+    EXPECT_EQ(f, expected) << c.name;  // nothing else is set
+  }
+}

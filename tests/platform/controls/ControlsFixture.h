@@ -11,29 +11,32 @@
 #include "platform/controls/ValidationQueue.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
-#include "platform/qt/QtTextEngine.h"
+#include "platform/testing/FixedTextEngine.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/testing/TestRuntime.h"
 
 namespace platform::controls::test {
 
 // A stage on a virtual clock for driving controls: the fake runtime, a display
-// of kWidth x kHeight design pixels, the Qt text engine for measuring text,
-// captured diagnostics lines, and helpers for synthetic touches and frames.
-// The kit's defaults and the diagnostics sink are put back after each test.
+// of kWidth x kHeight design pixels, a text engine of fixed metrics (the same
+// sizes on every machine; a fixture that needs real glyphs installs the Qt
+// engine over it), captured diagnostics lines, and helpers for synthetic
+// touches and frames. The kit's defaults, the text engine and the diagnostics
+// sink are put back after each test.
 class ControlsFixture : public ::testing::Test {
  protected:
   static constexpr double kWidth = 640;
   static constexpr double kHeight = 1136;
   static constexpr double kFrameMs = 1000.0 / 60;
 
-  ControlsFixture() {
-    qt::QtTextEngine::install();
+  ControlsFixture() : previousTextEngine_(display::TextEngine::instance()) {
+    display::TextEngine::setInstance(&textEngine_);
     previousSink_ = runtime::setDiagnosticSink([this](std::string_view line) { diagnostics.emplace_back(line); });
   }
   ~ControlsFixture() override {
     runtime::setDiagnosticSink(previousSink_);
     KitDefaults::reset();
+    display::TextEngine::setInstance(previousTextEngine_);
   }
 
   const std::shared_ptr<display::Stage>& stage() const { return display.stage(); }
@@ -88,6 +91,8 @@ class ControlsFixture : public ::testing::Test {
   std::vector<std::string> diagnostics;
 
  private:
+  platform::testing::FixedTextEngine textEngine_;
+  display::TextEngine* previousTextEngine_;
   runtime::DiagnosticSink previousSink_;
 };
 

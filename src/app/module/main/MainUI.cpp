@@ -37,7 +37,7 @@ void MainUI::draw() {
   bottomBar_->setY(Data::getInstance().screenData.viewPort().height - bottomBar_->height());
 }
 
-void MainUI::showScreen(const std::string& id, const platform::runtime::Value& data) {
+void MainUI::showScreen(std::string_view id, const platform::runtime::Value& data) {
   if (id.empty() || !navigator_) return;
   navigator_->showScreenWithData(id, data);
 }

@@ -23,7 +23,7 @@ class MainUI : public BaseControl, public IMainUI {
   static constexpr double kFadeSeconds = 0.7;
 
   // IMainUI.
-  void showScreen(const std::string& id, const platform::runtime::Value& data) override;
+  void showScreen(std::string_view id, const platform::runtime::Value& data) override;
   void setBottomBarVisible(bool flag) override;
   BaseScreenNavigator* navigator() const override { return navigator_.get(); }
 

@@ -14,7 +14,7 @@ constexpr int kActivityTab = 2;
 ActivityListScreen::ActivityListScreen() : NewsArticleListScreen(kTitleTextId) {}
 
 void ActivityListScreen::back() {
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN),
+  UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN,
                                       platform::runtime::Value(kActivityTab));
 }
 

@@ -11,6 +11,6 @@ constexpr const char* kTitleTextId = "11000001";
 
 MoreOfficialNewsScreen::MoreOfficialNewsScreen() : NewsArticleListScreen(kTitleTextId) {}
 
-void MoreOfficialNewsScreen::back() { UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN)); }
+void MoreOfficialNewsScreen::back() { UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN); }
 
 }  // namespace app

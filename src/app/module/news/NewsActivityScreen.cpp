@@ -105,7 +105,7 @@ void NewsActivityScreen::showActivity(const std::string& title, const std::strin
 }
 
 void NewsActivityScreen::showActivityList() {
-  UIManager::getInstance().showScreen(std::string(ScreenName::ACTIVTY_LIST_SCREEN));
+  UIManager::getInstance().showScreen(ScreenName::ACTIVTY_LIST_SCREEN);
 }
 
 }  // namespace app

@@ -41,7 +41,7 @@ void NewsActivityScreenMediator::onTap(platform::display::Event&) {
   if (aid_.empty()) return;
   NewsModelLocator::getInstance().newsBack = NewsModelLocator::BACK_ACTIVITY_LIST;
   UIManager::getInstance().showScreen(
-      std::string(ScreenName::NEWS_VIDEO_DETAIL_SCREEN),
+      ScreenName::NEWS_VIDEO_DETAIL_SCREEN,
       Value::object({{"aid", aid_}, {"title", AssetsManager::getInstance().getLanguage(kDetailTitleId)}}));
 }
 

@@ -28,7 +28,7 @@ void NewsOfficialScreen::initialize() {
   locator.newsItemObj = Value::object({{"title", AssetsManager::getInstance().getLanguage(kDetailTitleId)}});
 
   titleBar_ = std::make_shared<TitleBarSprite>();
-  titleBar_->setdata(kTitle, [] { UIManager::getInstance().showScreen(std::string(ScreenName::MORE_NEWS_OFFICIAL_SCREEN)); });
+  titleBar_->setdata(kTitle, [] { UIManager::getInstance().showScreen(ScreenName::MORE_NEWS_OFFICIAL_SCREEN); });
   addChild(titleBar_);
 
   hotspot_ = std::make_shared<NewsTitleHotspotSprite>();
@@ -98,7 +98,7 @@ void NewsOfficialScreen::onRowTapped(display::Event& e) {
   auto& locator = NewsModelLocator::getInstance();
   locator.newsItemObj.set("aid", Value(vo->aid));
   locator.newsItemObj.set("title", Value(AssetsManager::getInstance().getLanguage(kDetailTitleId)));
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_VIDEO_DETAIL_SCREEN), locator.newsItemObj);
+  UIManager::getInstance().showScreen(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, locator.newsItemObj);
 }
 
 // The two scrolling directions exclude each other: the one the finger drags stops the other.

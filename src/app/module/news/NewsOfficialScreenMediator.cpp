@@ -81,7 +81,7 @@ void NewsOfficialScreenMediator::listChange(display::Event&) {
   if (!picture) return;
   auto& locator = NewsModelLocator::getInstance();
   locator.newsItemObj.set("aid", Value(picture->aid));
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_VIDEO_DETAIL_SCREEN), locator.newsItemObj);
+  UIManager::getInstance().showScreen(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, locator.newsItemObj);
 }
 
 }  // namespace app

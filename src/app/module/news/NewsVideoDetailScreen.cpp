@@ -56,7 +56,7 @@ std::optional<NewsVideoDetailScreen::BackTarget> NewsVideoDetailScreen::backTarg
     case NewsModelLocator::BACK_CARE_CLASSROOM: {
       // The care-classroom list's own back then returns to the application tab.
       auto back = Value::function([](std::span<const Value>) {
-        UIManager::getInstance().showScreen(std::string(ScreenName::APPLICATION_SCREEN));
+        UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN);
         return Value();
       });
       return BackTarget{std::string(ScreenName::NEWS_VIDEO_LIST_SCREEN), Value::object({{"catid", 4}, {"back", back}})};

@@ -18,7 +18,7 @@ void NewsVideoListScreen::back() {
     backFunc_.call();
     return;
   }
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN), platform::runtime::Value(kVideoTab));
+  UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN, platform::runtime::Value(kVideoTab));
 }
 
 }  // namespace app

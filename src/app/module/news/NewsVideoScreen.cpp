@@ -40,7 +40,7 @@ void NewsVideoScreen::draw() {
 }
 
 void NewsVideoScreen::showVideoList() {
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_VIDEO_LIST_SCREEN),
+  UIManager::getInstance().showScreen(ScreenName::NEWS_VIDEO_LIST_SCREEN,
                                       Value::object({{"catid", kVideoCatid}}));
 }
 

@@ -117,7 +117,7 @@ void VideoListItemRenderer::onTriggered(display::Event&) {
   if (!vo) return;
   auto& locator = NewsModelLocator::getInstance();
   locator.newsItemObj.set("aid", Value(vo->aid));
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_VIDEO_DETAIL_SCREEN), locator.newsItemObj);
+  UIManager::getInstance().showScreen(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, locator.newsItemObj);
 }
 
 }  // namespace app

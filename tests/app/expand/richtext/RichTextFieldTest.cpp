@@ -8,6 +8,7 @@
 #include "app/expand/richtext/SpriteClass.h"
 #include "platform/controls/ControlsFixture.h"
 #include "platform/display/Quad.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app {
 namespace {
@@ -38,6 +39,9 @@ void expectOnPlaceholders(const RichTextField& f) {
 }
 
 class RichTextFieldTest : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   RichTextFieldTest() {
     for (int n : {7, 12}) {

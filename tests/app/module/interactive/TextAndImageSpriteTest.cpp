@@ -16,6 +16,7 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app {
 namespace {
@@ -26,6 +27,9 @@ namespace controls = platform::controls;
 const platform::runtime::Bytes kPictureBytes{0x89, 'P', 'N', 'G'};
 
 class TextAndImageSpriteTest : public platform::controls::test::ControlsFixture {
+  // The app measures and wraps its texts with the real font.
+  testsupport::QtTextEngineInUse qtTextEngine_;
+
  protected:
   TextAndImageSpriteTest() {
     rt.runtime().settings.server = "https://club.test/";

@@ -18,7 +18,7 @@ class NewsListsTest : public NewsArticleFixture {
     startOnNewsHome();
   }
   NewsArticleListScreen* show(std::string_view id, Value data = Value::null()) {
-    UIManager::getInstance().showScreen(std::string(id), data);
+    UIManager::getInstance().showScreen(id, data);
     settle();
     return dynamic_cast<NewsArticleListScreen*>(mainUI()->navigator()->activeScreen().get());
   }
@@ -98,7 +98,7 @@ TEST_F(NewsListsTest, BackFunctionHoldsOnlyForTheShowingThatHandedIt) {
   int calls = 0;
   auto back = Value::function([&calls](std::span<const Value>) {
     ++calls;
-    UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
+    UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN);
     return Value();
   });
   NewsModelLocator::getInstance().newsBack = 6;

@@ -56,10 +56,10 @@ TEST_F(NewsOfficialTest, NewsConfigIsInstalledOnceAndTheHomeResetsHandOffOnEachA
   InteractiveModelLocator::getInstance().interactiveVO->backIndex = 3;
   InteractiveModelLocator::getInstance().interactiveVO->backIndex1 = 2;
 
-  UIManager::getInstance().showScreen(std::string(ScreenName::MORE_NEWS_OFFICIAL_SCREEN));
+  UIManager::getInstance().showScreen(ScreenName::MORE_NEWS_OFFICIAL_SCREEN);
   settle();
   EXPECT_EQ(pictures.dataProvider(), nullptr) << "leaving the home empties the carousel";
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
+  UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN);
   settle();
   ASSERT_NE(official(), nullptr);
   EXPECT_EQ(count("news/index"), 2);
@@ -112,12 +112,12 @@ TEST_F(NewsOfficialTest, FailedOrArraylessRepliesKeepTheListAndRowsShowTheNewMar
   settle();
   EXPECT_EQ(mainUI()->navigator()->activeScreenID(), "MORE_NEWS_OFFICIAL_SCREEN");
   for (const char* reply : {R"({"error":{"Msg":"服务器繁忙"}})", R"({"return":"ok"})"}) {
-    UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
+    UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN);
     settle();
     ASSERT_TRUE(answer("news/index", reply));
     EXPECT_EQ(store().newsOfficialVector(), shown) << reply;
     EXPECT_EQ(official()->newsList()->dataProvider()->length(), 2) << reply;
-    UIManager::getInstance().showScreen(std::string(ScreenName::MORE_NEWS_OFFICIAL_SCREEN));
+    UIManager::getInstance().showScreen(ScreenName::MORE_NEWS_OFFICIAL_SCREEN);
     settle();
   }
 }
@@ -145,7 +145,7 @@ TEST_F(NewsOfficialTest, CarouselPictureAndRowHandTheArticleToTheDetail) {
   EXPECT_EQ(NewsModelLocator::getInstance().newsItemObj.get("aid").toNumber(), 3115);
   EXPECT_EQ(title(), "官方新闻");
 
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
+  UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN);
   settle();
   EXPECT_EQ(carousel().selectedIndex(), -1) << "the same picture can be tapped again";
   ASSERT_TRUE(answer("news/recommend", kRecommendReply));
@@ -153,7 +153,7 @@ TEST_F(NewsOfficialTest, CarouselPictureAndRowHandTheArticleToTheDetail) {
   settle();
   EXPECT_EQ(NewsModelLocator::getInstance().newsItemObj.get("aid").toNumber(), 0) << "a picture without aid opens 0";
 
-  UIManager::getInstance().showScreen(std::string(ScreenName::NEWS_HOME_SCREEN));
+  UIManager::getInstance().showScreen(ScreenName::NEWS_HOME_SCREEN);
   settle();
   // The busy indicator's mask takes touches until a reply arrives.
   ASSERT_TRUE(answer("news/index", kIndexReply));

@@ -50,7 +50,7 @@ namespace display = platform::display;
 // A main UI that only records what it is asked to show.
 struct RecordingMainUI : display::Sprite, app::IMainUI {
   std::vector<std::pair<std::string, Value>> shown;
-  void showScreen(const std::string& id, const Value& data) override { shown.emplace_back(id, data); }
+  void showScreen(std::string_view id, const Value& data) override { shown.emplace_back(id, data); }
   void setBottomBarVisible(bool) override {}
   app::BaseScreenNavigator* navigator() const override { return nullptr; }
 };
@@ -142,7 +142,7 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
   static constexpr double kTransitionMs = 1000;
 
   NewsVideoDetailScreen* open(const Value& data) {
-    app::UIManager::getInstance().showScreen(std::string(app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN), data);
+    app::UIManager::getInstance().showScreen(app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN, data);
     settle(kTransitionMs);
     return detail();
   }
@@ -153,7 +153,7 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
   app::NewsDetailsMiddleSprite& middle() { return *detail()->newsDetailsMiddleSprite(); }
   // Back to the news home, which ends the detail's mediator.
   void leave() {
-    app::UIManager::getInstance().showScreen(std::string(app::ScreenName::NEWS_HOME_SCREEN));
+    app::UIManager::getInstance().showScreen(app::ScreenName::NEWS_HOME_SCREEN);
     settle(kTransitionMs);
   }
   std::shared_ptr<app::NewsDetailsMiddleSprite> middle_;
