@@ -88,7 +88,7 @@ TEST_F(PaddingTest, ALayoutTellsItsOwnerOnceForEachChangingSetter) {
     auto* padded = dynamic_cast<Padded*>(layout.get());
     ASSERT_NE(padded, nullptr) << name;
     int changes = 0;
-    layout->addEventListener(display::Event::CHANGE, [&changes](display::Event&) { ++changes; });
+    const auto listening = layout->addEventListener(display::Event::CHANGE, [&changes](display::Event&) { ++changes; });
 
     padded->setPadding(5);
     EXPECT_EQ(changes, 1) << name << ": four edges, one change";
