@@ -25,7 +25,6 @@ class DatePickerManager : public platform::runtime::NativeObject {
 
   static DatePickerManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   DatePickerManager();
   ~DatePickerManager() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/Data.h"
+#include "app/utils/Singleton.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/display/Display.h"
@@ -34,12 +35,18 @@ struct Registry {
   bool moving = false;
   std::weak_ptr<display::Stage> resizeStage;
   display::ListenerId resizeListener = 0;
+
+  // The run's end: the open pop-ups and the stage stop reporting here, and the run's
+  // overlay setting goes with it.
+  ~Registry() {
+    for (auto& e : popUps)
+      if (auto p = e.popUp.lock()) p->removeEventListener(e.leaveListener);
+    if (auto stage = resizeStage.lock(); stage && resizeListener) stage->removeEventListener(resizeListener);
+    GamePopUpManager::overlayFactory = nullptr;
+  }
 };
 
-Registry& registry() {
-  static Registry r;
-  return r;
-}
+Registry& registry() { return Singleton<Registry>::get(); }
 
 Entry* find(const display::DisplayObject* popUp) {
   for (auto& e : registry().popUps)
@@ -226,15 +233,6 @@ std::vector<display::DisplayObject*> GamePopUpManager::popUps() {
   for (const auto& e : registry().popUps)
     if (!e.popUp.expired()) out.push_back(e.identity);
   return out;
-}
-
-void GamePopUpManager::resetForTests() {
-  auto& r = registry();
-  for (auto& e : r.popUps)
-    if (auto p = e.popUp.lock()) p->removeEventListener(e.leaveListener);
-  watchResizes(false);
-  r = Registry{};
-  overlayFactory = nullptr;
 }
 
 }  // namespace app

@@ -27,7 +27,6 @@ class InteractiveModelLocator {
   using Value = platform::runtime::Value;
 
   static InteractiveModelLocator& getInstance();
-  static void resetForTests();
 
   InteractiveModelLocator();
   ~InteractiveModelLocator();
