@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/core/AppServices.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/PackagedFiles.h"
 #include "app/utils/Log.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using app::AppServices;
 using app::AssetsManager;
 using app::PackagedFiles;
 
@@ -39,7 +41,7 @@ void installRuntime() {
 }
 
 void GetLanguageCached(benchmark::State& state) {
-  AssetsManager::resetForTests();
+  AppServices::resetForTests();
   auto& assets = AssetsManager::getInstance();
   if (assets.getLanguage("10000027") != "请求超时") state.SkipWithError("no packaged language table");
   for (auto _ : state) benchmark::DoNotOptimize(assets.getLanguage("10000027").size());
@@ -48,7 +50,7 @@ BENCHMARK(GetLanguageCached);
 
 void GetLanguageFirst(benchmark::State& state) {
   for (auto _ : state) {
-    AssetsManager::resetForTests();
+    AppServices::resetForTests();
     benchmark::DoNotOptimize(AssetsManager::getInstance().getLanguage("10000027").size());
   }
 }
@@ -56,7 +58,7 @@ BENCHMARK(GetLanguageFirst)->Unit(benchmark::kMillisecond);
 
 void uploadPackaged(benchmark::State& state, const char* atlas) {
   for (auto _ : state) {
-    AssetsManager::resetForTests();
+    AppServices::resetForTests();
     auto textures = AssetsManager::getInstance().getMCTextures(atlas, "");
     if (!textures || textures->empty()) state.SkipWithError("no packaged atlas");
     benchmark::DoNotOptimize(textures);
@@ -88,7 +90,7 @@ BENCHMARK(DecodeUploadTheme)->Unit(benchmark::kMillisecond);
 
 void DecodeUploadAllAtlases(benchmark::State& state) {
   for (auto _ : state) {
-    AssetsManager::resetForTests();
+    AppServices::resetForTests();
     auto& assets = AssetsManager::getInstance();
     benchmark::DoNotOptimize(assets.getMCTextures("uiImg", ""));
     benchmark::DoNotOptimize(assets.getMCTextures("mainIcon", ""));
@@ -107,6 +109,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  AssetsManager::resetForTests();
+  AppServices::resetForTests();
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/expand/InitLoading.h"
 #include "app/mvc/IServiceCommand.h"
@@ -69,14 +70,7 @@ struct ClientRun {
     app::Data::getInstance().initGameData();
   }
   ~ClientRun() {
-    app::Service::resetForTests();
-    app::RequestManager::resetForTests();
-    app::ResponseManager::resetForTests();
-    app::ResponseErrorManager::resetForTests();
-    app::MonitorManager::resetForTests();
-    app::InitLoading::resetForTests();
-    app::AssetsManager::resetForTests();
-    app::Data::resetForTests();
+    app::AppServices::resetForTests();
   }
 };
 

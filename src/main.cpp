@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-
 #include "app/KavloAppMainAndroid.h"
+#include "app/core/AppServices.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopAppQuery.h"
 #include "platform/qt/DesktopPushService.h"
@@ -57,9 +57,9 @@ constexpr int kUsageExit = 2;
 // The network probe asks a large public site's home page unless --probe names another address.
 constexpr const char* kDefaultProbeUrl = "https://www.baidu.com/";
 
-// The services the app reaches through the runtime. They are made once and
-// never destroyed: the app's singletons are torn down after main returns and
-// still reach them then. Only the window's widget goes before the Qt application.
+// The services the app reaches through the runtime, made before the app's single
+// instances and ending after them. The window's widget goes first, while the event
+// loop's last work is done.
 struct Services {
   explicit Services(const platform::qt::WindowOptions& windowOptions)
       : window(application, windowOptions), textEditors(window) {}
@@ -72,7 +72,7 @@ struct Services {
   platform::qt::QtNativeTextEditorFactory textEditors;  // line and text edits laid over the window
 };
 
-// The phone's device services as this desktop gives them; kept, like the services, for the whole process.
+// The phone's device services as this desktop gives them; like the services, they outlive the app's instances.
 struct DeviceServices {
   DeviceServices(Services& s, const runtime::Settings& settings)
       : webViews(s.window),
@@ -94,6 +94,32 @@ struct DeviceServices {
   platform::qt::DesktopPushService push;
   platform::qt::QtCamera camera;
 };
+
+// The saved data store, the club server's client and the network probe.
+struct StoreAndNetwork {
+  StoreAndNetwork(runtime::Scheduler& scheduler, const runtime::Settings& settings)
+      : localStore(settings.dataDir), http(scheduler), probe(http, scheduler, settings.probe) {}
+  runtime::SqliteLocalStore localStore;  // with the first-start mark
+  platform::qt::QtHttpClient http;
+  runtime::HttpNetworkProbe probe;
+};
+
+// Ends the app's single instances when it goes. Declared after the services they
+// reach, it goes before them; the document class, declared after it, goes first.
+struct AppServicesScope {
+  AppServicesScope() = default;
+  AppServicesScope(const AppServicesScope&) = delete;
+  AppServicesScope& operator=(const AppServicesScope&) = delete;
+  ~AppServicesScope() { app::AppServices::shutDown(); }
+};
+
+// Whether the run writes diagnostics lines, for the line of Qt's own shutdown.
+bool debugRun = false;
+
+// Runs inside the Qt application's destructor: by then the app's instances have ended.
+void reportQtShutdown() {
+  if (debugRun) runtime::writeDiagnostic("[Qt] application shut down");
+}
 
 // A list setting from the environment (";"-separated), for scripted runs.
 std::vector<std::string> environmentList(const char* name) {
@@ -150,6 +176,90 @@ std::string ensureDir(const QString& path) {
   QDir().mkpath(path);
   return QDir(path).absolutePath().toStdString();
 }
+// The client's run inside the Qt application: everything of ours is made here and has
+// ended when this returns, before the Qt application does.
+int runClient(const CommandLine& options, const runtime::Settings& settings,
+              const platform::qt::WindowOptions& windowOptions, std::vector<platform::qt::ScriptCommand> script) {
+  Services services(windowOptions);
+  auto& window = services.window;
+  platform::display::Rasterizer::setInstance(&services.rasterizer);
+  platform::qt::QtTextEngine::install();
+  services.application.setExitHandler([](int code) { QCoreApplication::exit(code); });
+  platform::qt::QtTimeSource timeSource(services.scheduler);
+  DeviceServices device(services, settings);
+  StoreAndNetwork storeAndNetwork(services.scheduler, settings);
+
+  runtime::Runtime r;
+  r.scheduler = &services.scheduler;
+  r.application = &services.application;
+  r.fonts = &services.fonts;
+  r.images = &services.images;
+  r.host = &window;
+  r.webViews = &device.webViews;
+  r.dialogs = &device.dialogs;
+  r.imagePicker = &device.imagePicker;
+  r.urlOpener = &device.urlOpener;
+  r.canOpenUrl = &device.canOpenUrl;
+  r.share = &device.share;
+  r.location = &device.location;
+  r.push = &device.push;
+  r.camera = &device.camera;
+  r.textEditors = &services.textEditors;
+  r.localStore = &storeAndNetwork.localStore;
+  r.http = &storeAndNetwork.http;
+  r.probe = &storeAndNetwork.probe;
+  r.settings = settings;
+#ifdef NDEBUG
+  r.device.isDebugger = options.debug;
+#else
+  r.device.isDebugger = true;  // a debug build is a debugger runtime
+#endif
+  r.device.os = "Linux";
+  r.device.manufacturer = "Linux";
+  r.device.fullScreenWidth = options.width;
+  r.device.fullScreenHeight = options.height;
+  r.device.visibleBounds = {0, 0, double(options.width), double(options.height)};
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) r.device.dpi = screen->physicalDotsPerInch();
+  debugRun = r.device.isDebugger;
+  runtime::Runtime::install(r);
+
+  std::unique_ptr<platform::qt::ScriptRunner> runner;
+  if (!script.empty()) {
+    platform::qt::ScriptRunOptions runOptions;
+    runOptions.quitAtEnd = options.headless;
+    runner = std::make_unique<platform::qt::ScriptRunner>(window, services.application, services.scheduler,
+                                                          std::move(script), runOptions);
+  }
+
+  app::PackagedResources resources;
+  resources.startPicture = readPackaged(settings.assetsDir + "/startup.jpg");
+  resources.fontData = readPackaged(settings.fontFile);
+  const runtime::Bytes config = readPackaged(settings.assetsDir + "/config.json");
+  resources.configText.assign(config.begin(), config.end());
+
+  int code = 0;
+  {
+    AppServicesScope appServices;
+    app::KavloAppMainAndroid document(std::move(resources));
+    // The packaged application's load-complete notification, on the loop's first turn.
+    services.scheduler.setTimeout(0, [&document] { document.onLoadComplete(); });
+
+    window.show();
+    timeSource.start();
+    code = QApplication::exec();
+    runner.reset();
+    device.webViews.shutDown();  // the pages and their session go while the engine still runs
+    window.shutDown();
+    // Every saved value is already on disk: the exit flow leaves the front first, which
+    // saves the data store, and each local-store change is its own committed transaction.
+  }
+  // Nothing of ours reaches the runtime's services or the rasterizer after this.
+  runtime::Runtime::install(runtime::Runtime{});
+  platform::display::Rasterizer::setInstance(nullptr);
+  std::fflush(nullptr);
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +275,7 @@ int main(int argc, char** argv) {
 
   QApplication qtApp(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("sorvani"));
+  qAddPostRoutine(reportQtShutdown);
 
   // A script is checked before anything starts, so that a typo costs no run.
   std::vector<platform::qt::ScriptCommand> script;
@@ -198,77 +309,6 @@ int main(int argc, char** argv) {
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   windowOptions.fitToScreen = !options.headless;
-  auto& services = *new Services(windowOptions);
-  auto& window = services.window;
-  platform::display::Rasterizer::setInstance(&services.rasterizer);
-  platform::qt::QtTextEngine::install();
-  services.application.setExitHandler([](int code) { QCoreApplication::exit(code); });
-  platform::qt::QtTimeSource timeSource(services.scheduler);
-
-  runtime::Runtime r;
-  r.scheduler = &services.scheduler;
-  r.application = &services.application;
-  r.fonts = &services.fonts;
-  r.images = &services.images;
-  r.host = &window;
-  auto& device = *new DeviceServices(services, settings);
-  r.webViews = &device.webViews;
-  r.dialogs = &device.dialogs;
-  r.imagePicker = &device.imagePicker;
-  r.urlOpener = &device.urlOpener;
-  r.canOpenUrl = &device.canOpenUrl;
-  r.share = &device.share;
-  r.location = &device.location;
-  r.push = &device.push;
-  r.camera = &device.camera;
-  r.textEditors = &services.textEditors;
-  // The saved data store and the first-start mark; kept, like the services, for the whole process.
-  r.localStore = new runtime::SqliteLocalStore(settings.dataDir);
-  // The club server and the network probe; kept, like the services, for the whole process.
   if (settings.probe.empty()) settings.probe = kDefaultProbeUrl;
-  r.http = new platform::qt::QtHttpClient(services.scheduler);
-  r.probe = new runtime::HttpNetworkProbe(*r.http, services.scheduler, settings.probe);
-  r.settings = settings;
-#ifdef NDEBUG
-  r.device.isDebugger = options.debug;
-#else
-  r.device.isDebugger = true;  // a debug build is a debugger runtime
-#endif
-  r.device.os = "Linux";
-  r.device.manufacturer = "Linux";
-  r.device.fullScreenWidth = options.width;
-  r.device.fullScreenHeight = options.height;
-  r.device.visibleBounds = {0, 0, double(options.width), double(options.height)};
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) r.device.dpi = screen->physicalDotsPerInch();
-  runtime::Runtime::install(r);
-
-  std::unique_ptr<platform::qt::ScriptRunner> runner;
-  if (!script.empty()) {
-    platform::qt::ScriptRunOptions runOptions;
-    runOptions.quitAtEnd = options.headless;
-    runner = std::make_unique<platform::qt::ScriptRunner>(window, services.application, services.scheduler,
-                                                          std::move(script), runOptions);
-  }
-
-  app::PackagedResources resources;
-  resources.startPicture = readPackaged(settings.assetsDir + "/startup.jpg");
-  resources.fontData = readPackaged(settings.fontFile);
-  const runtime::Bytes config = readPackaged(settings.assetsDir + "/config.json");
-  resources.configText.assign(config.begin(), config.end());
-  // The document class lives as long as the process, like the app's singletons it starts.
-  auto* document = new app::KavloAppMainAndroid(std::move(resources));
-  // The packaged application's load-complete notification, on the loop's first turn.
-  services.scheduler.setTimeout(0, [document] { document->onLoadComplete(); });
-
-  window.show();
-  timeSource.start();
-  const int code = qtApp.exec();
-  runner.reset();
-  device.webViews.shutDown();  // the pages and their session go while the engine still runs
-  window.shutDown();
-  // The app's singletons live as long as the process and end with it: their teardown
-  // would run after Qt's and reach gone text and font engines. Every saved value is
-  // already on disk (each local-store change is its own committed transaction).
-  std::fflush(nullptr);
-  std::_Exit(code);
+  return runClient(options, settings, windowOptions, std::move(script));
 }

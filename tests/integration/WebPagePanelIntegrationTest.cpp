@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/expand/InitLoading.h"
@@ -47,7 +48,7 @@ class WebPagePanelIntegrationTest : public ::testing::Test {
   void SetUp() override {
     if (!platform::qt::QtWebViewFactory::isAvailable()) GTEST_SKIP() << "this build has no QtWebEngine";
     ASSERT_TRUE(site.listening());
-    resetShared();
+    AppServices::resetForTests();
     platform::qt::QtWebViewFactory::prepareProcess();
     Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
     display.start();
@@ -63,13 +64,7 @@ class WebPagePanelIntegrationTest : public ::testing::Test {
     if (factory) factory->shutDown();
     rt.runtime().webViews = &rt.webViews;
     window.detach();
-    resetShared();
-  }
-  static void resetShared() {
-    InitLoading::resetForTests();
-    UIManager::resetForTests();
-    AssetsManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
   }
   QWidget* nativeView() const {
     for (QWidget* child : window.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

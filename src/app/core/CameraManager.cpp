@@ -7,8 +7,6 @@ namespace app {
 
 CameraManager& CameraManager::getInstance() { return Singleton<CameraManager>::get(); }
 
-void CameraManager::resetForTests() { Singleton<CameraManager>::reset(); }
-
 CameraManager::CameraManager() {
   Singleton<CameraManager>::claim(this, "singletone class");
   albumUI_ = std::make_shared<MyAlbumUI>();

@@ -14,7 +14,6 @@ namespace app {
 class CameraManager {
  public:
   static CameraManager& getInstance();
-  static void resetForTests();
 
   CameraManager();
   ~CameraManager();

@@ -10,8 +10,6 @@ namespace app {
 
 Data& Data::getInstance() { return Singleton<Data>::get(); }
 
-void Data::resetForTests() { Singleton<Data>::reset(); }
-
 Data::Data() {
   Singleton<Data>::claim(this, "Singleton Class");
 }

@@ -27,8 +27,6 @@ class Data {
   static constexpr std::string_view MODULE = "MODULE";
 
   static Data& getInstance();
-  // Ends the instance, so that each test starts from a fresh run.
-  static void resetForTests();
 
   Data();
   ~Data();

@@ -10,8 +10,6 @@ namespace app {
 
 MainConfigManager& MainConfigManager::getInstance() { return Singleton<MainConfigManager>::get(); }
 
-void MainConfigManager::resetForTests() { Singleton<MainConfigManager>::reset(); }
-
 MainConfigManager::MainConfigManager() {
   Singleton<MainConfigManager>::claim(this, "Singleton class");
 }

@@ -18,7 +18,6 @@ class MainConfigManager {
   using ConfigFactory = std::function<std::shared_ptr<platform::runtime::NativeObject>()>;
 
   static MainConfigManager& getInstance();
-  static void resetForTests();
 
   MainConfigManager();
   ~MainConfigManager();

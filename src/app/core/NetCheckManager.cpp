@@ -22,10 +22,7 @@ NetCheckManager& NetCheckManager::getInstance() { return Singleton<NetCheckManag
 
 NetCheckManager* NetCheckManager::existing() { return Singleton<NetCheckManager>::current(); }
 
-void NetCheckManager::resetForTests() {
-  Singleton<NetCheckManager>::reset();
-  hooks = {};
-}
+NetCheckManager::Hooks& NetCheckManager::hooks() { return Singleton<Hooks>::get(); }
 
 NetCheckManager::NetCheckManager() {
   Singleton<NetCheckManager>::claim(this, kSingletonError.data());
@@ -65,7 +62,7 @@ void NetCheckManager::onStartReport(bool available, std::string_view code) {
   BindUtils::allUnbind();
   Log::print("NetCheckManager", std::string(code));
   platform::runtime::StartupTrace::mark("probe");
-  if (data.appData.isApp() && !data.appData.isWindows() && hooks.startLocation) hooks.startLocation();
+  if (data.appData.isApp() && !data.appData.isWindows() && hooks().startLocation) hooks().startLocation();
   UIManager::getInstance().start();
   InitLoading::hide(true);
   StageManager::getInstance().removeStartBgHandler();

@@ -24,19 +24,18 @@ class NetCheckManager {
   static constexpr std::string_view kSingletonError = "Error:singleton class";
 
   // What the start-up finishes with beyond this class, set by the classes that own it;
-  // an unset hook does nothing. Static, so that it can be set before the manager is made.
+  // an unset hook does nothing. Held apart from the manager, so that it can be set
+  // before the manager is made; it ends with the run's other single instances.
   struct Hooks {
     // Starts the location manager (GpsManager); run only as an app off Windows.
     std::function<void()> startLocation;
   };
-  static inline Hooks hooks;
+  static Hooks& hooks();
 
   static NetCheckManager& getInstance();
   // The manager when it has been made, else null: a failure before the start-up
   // check leaves the decision to that check.
   static NetCheckManager* existing();
-  // Ends the instance and clears the hooks, so that each test starts afresh.
-  static void resetForTests();
 
   NetCheckManager();
   ~NetCheckManager();

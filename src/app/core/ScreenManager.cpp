@@ -6,8 +6,6 @@ namespace app {
 
 ScreenManager& ScreenManager::getInstance() { return Singleton<ScreenManager>::get(); }
 
-void ScreenManager::resetForTests() { Singleton<ScreenManager>::reset(); }
-
 ScreenManager::ScreenManager() {
   Singleton<ScreenManager>::claim(this, "sigleton class");
 }

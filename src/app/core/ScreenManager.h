@@ -19,7 +19,6 @@ class ScreenManager {
   using ScreenSource = std::variant<ScreenClass, DisplayObjectPtr>;
 
   static ScreenManager& getInstance();
-  static void resetForTests();
 
   ScreenManager();
   ~ScreenManager();

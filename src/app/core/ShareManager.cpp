@@ -16,8 +16,6 @@ ShareManager& ShareManager::getInstance() { return Singleton<ShareManager>::get(
 
 ShareManager* ShareManager::existing() { return Singleton<ShareManager>::current(); }
 
-void ShareManager::resetForTests() { Singleton<ShareManager>::reset(); }
-
 ShareManager::ShareManager() {
   Singleton<ShareManager>::claim(this, "singletone class");
   shareContent_ = std::make_shared<ShareContent>();

@@ -16,7 +16,6 @@ class ShareManager {
   static ShareManager& getInstance();
   // The manager, or null while nothing has shown the sheet yet.
   static ShareManager* existing();
-  static void resetForTests();
 
   ShareManager();
   ~ShareManager();

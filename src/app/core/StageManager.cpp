@@ -55,8 +55,6 @@ int iPhoneMajorVersion(std::string_view os) {
 
 StageManager& StageManager::getInstance() { return Singleton<StageManager>::get(); }
 
-void StageManager::resetForTests() { Singleton<StageManager>::reset(); }
-
 StageManager::StageManager() {
   Singleton<StageManager>::claim(this, "Singleton Class");
 }

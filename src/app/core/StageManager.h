@@ -47,8 +47,6 @@ class StageManager : public platform::runtime::NativeObject {
   static constexpr double kIos7StatusBarHeight = 40;
 
   static StageManager& getInstance();
-  // Ends the instance and its display, so that each test starts from a fresh run.
-  static void resetForTests();
 
   StageManager();
   ~StageManager() override;

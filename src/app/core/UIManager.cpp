@@ -36,8 +36,6 @@ void exitApplication() {
 
 UIManager& UIManager::getInstance() { return Singleton<UIManager>::get(); }
 
-void UIManager::resetForTests() { Singleton<UIManager>::reset(); }
-
 UIManager::UIManager() {
   Singleton<UIManager>::claim(this, "Singleton Class");
   hookStageManager();

@@ -43,8 +43,6 @@ class UIManager {
   static inline Factory welcomeUIFactory;
 
   static UIManager& getInstance();
-  // Ends the instance (its pop-up managers and UIs with it) for a fresh run.
-  static void resetForTests();
 
   UIManager();
   ~UIManager();

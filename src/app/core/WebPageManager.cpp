@@ -15,8 +15,6 @@ namespace runtime = platform::runtime;
 
 WebPageManager& WebPageManager::getInstance() { return Singleton<WebPageManager>::get(); }
 
-void WebPageManager::resetForTests() { Singleton<WebPageManager>::reset(); }
-
 WebPageManager::WebPageManager() {
   Singleton<WebPageManager>::claim(this, "singletone class");
   ensurePanel();

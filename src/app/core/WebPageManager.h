@@ -15,7 +15,6 @@ namespace app {
 class WebPageManager {
  public:
   static WebPageManager& getInstance();
-  static void resetForTests();
 
   WebPageManager();
   ~WebPageManager();

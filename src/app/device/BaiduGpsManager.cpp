@@ -15,8 +15,6 @@ BaiduGpsManager& BaiduGpsManager::getInstance() { return Singleton<BaiduGpsManag
 
 bool BaiduGpsManager::exists() { return Singleton<BaiduGpsManager>::current() != nullptr; }
 
-void BaiduGpsManager::resetForTests() { Singleton<BaiduGpsManager>::reset(); }
-
 BaiduGpsManager::BaiduGpsManager() {
   Singleton<BaiduGpsManager>::claim(this, "Error:Singleton Class");
   gps_ = std::make_shared<LocGpsBaiDu>();

@@ -17,7 +17,6 @@ class BaiduGpsManager : public platform::runtime::NativeObject {
  public:
   static BaiduGpsManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   BaiduGpsManager();
   ~BaiduGpsManager() override;

@@ -30,8 +30,6 @@ CanOpenURLManager& CanOpenURLManager::getInstance() { return Singleton<CanOpenUR
 
 bool CanOpenURLManager::exists() { return Singleton<CanOpenURLManager>::current() != nullptr; }
 
-void CanOpenURLManager::resetForTests() { Singleton<CanOpenURLManager>::reset(); }
-
 CanOpenURLManager::CanOpenURLManager() {
   Singleton<CanOpenURLManager>::claim(this, "error:singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);

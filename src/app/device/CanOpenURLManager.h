@@ -23,7 +23,6 @@ class CanOpenURLManager : public platform::runtime::NativeObject {
 
   static CanOpenURLManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   CanOpenURLManager();
   ~CanOpenURLManager() override;

@@ -30,8 +30,6 @@ DatePickerManager& DatePickerManager::getInstance() { return Singleton<DatePicke
 
 bool DatePickerManager::exists() { return Singleton<DatePickerManager>::current() != nullptr; }
 
-void DatePickerManager::resetForTests() { Singleton<DatePickerManager>::reset(); }
-
 DatePickerManager::DatePickerManager() {
   Singleton<DatePickerManager>::claim(this, "Singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);

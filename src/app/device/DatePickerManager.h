@@ -26,7 +26,6 @@ class DatePickerManager : public platform::runtime::NativeObject {
 
   static DatePickerManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   DatePickerManager();
   ~DatePickerManager() override;

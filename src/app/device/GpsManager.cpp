@@ -21,8 +21,6 @@ GpsManager& GpsManager::getInstance() { return Singleton<GpsManager>::get(); }
 
 bool GpsManager::exists() { return Singleton<GpsManager>::current() != nullptr; }
 
-void GpsManager::resetForTests() { Singleton<GpsManager>::reset(); }
-
 GpsManager::GpsManager() {
   Singleton<GpsManager>::claim(this, "singletone class");
   auto* service = runtime::Runtime::current().location;

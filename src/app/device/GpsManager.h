@@ -17,7 +17,6 @@ class GpsManager : public platform::runtime::NativeObject {
 
   static GpsManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   GpsManager();
   ~GpsManager() override;

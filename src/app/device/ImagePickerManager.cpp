@@ -19,8 +19,6 @@ ImagePickerManager& ImagePickerManager::getInstance() { return Singleton<ImagePi
 
 bool ImagePickerManager::exists() { return Singleton<ImagePickerManager>::current() != nullptr; }
 
-void ImagePickerManager::resetForTests() { Singleton<ImagePickerManager>::reset(); }
-
 ImagePickerManager::ImagePickerManager() {
   Singleton<ImagePickerManager>::claim(this, "error:singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);

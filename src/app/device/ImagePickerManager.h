@@ -18,7 +18,6 @@ class ImagePickerManager : public platform::runtime::NativeObject {
  public:
   static ImagePickerManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   ImagePickerManager();
   ~ImagePickerManager() override;

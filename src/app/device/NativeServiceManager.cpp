@@ -31,20 +31,6 @@ NativeServiceManager& NativeServiceManager::getInstance() {
   return Singleton<NativeServiceManager>::get(Token{});
 }
 
-void NativeServiceManager::resetForTests() {
-  WebViewGpsManager::resetForTests();
-  WebViewManager::resetForTests();
-  NotificationManager::resetForTests();
-  Nimbro::resetForTests();
-  CanOpenURLManager::resetForTests();
-  SocialShareManager::resetForTests();
-  GpsManager::resetForTests();
-  BaiduGpsManager::resetForTests();
-  DatePickerManager::resetForTests();
-  ImagePickerManager::resetForTests();
-  Singleton<NativeServiceManager>::reset();
-}
-
 NativeServiceManager::NativeServiceManager() { throw std::logic_error("Singleton Class"); }
 
 NativeServiceManager::NativeServiceManager(Token) {

@@ -15,8 +15,6 @@ class NativeServiceManager : public platform::runtime::NativeObject {
 
  public:
   static NativeServiceManager& getInstance();
-  // Ends every bridge, so that each test starts from a fresh run.
-  static void resetForTests();
 
   NativeServiceManager();  // always throws: the instance comes from getInstance()
   explicit NativeServiceManager(Token);

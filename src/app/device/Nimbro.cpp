@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
+#include "app/utils/Singleton.h"
 #include "platform/runtime/PushService.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
 namespace {
-
-std::shared_ptr<Nimbro>& holder() {
-  static std::shared_ptr<Nimbro> h;
-  return h;
-}
 
 platform::runtime::PushService& context() {
   auto* push = platform::runtime::Runtime::current().push;
@@ -21,12 +17,7 @@ platform::runtime::PushService& context() {
 
 }  // namespace
 
-Nimbro& Nimbro::getInstance() {
-  if (!holder()) holder() = std::make_shared<Nimbro>(Token{});
-  return *holder();
-}
-
-void Nimbro::resetForTests() { holder().reset(); }
+Nimbro& Nimbro::getInstance() { return Singleton<Nimbro>::get(Token{}); }
 
 bool Nimbro::isSupported() {
   return platform::runtime::Runtime::current().device.os.find("Linux") != std::string::npos;

@@ -21,7 +21,6 @@ class Nimbro : public platform::display::EventDispatcher {
   static constexpr std::string_view ID = "com.zarn.ane.context.Nimbro";
 
   static Nimbro& getInstance();
-  static void resetForTests();
   // The extension exists where the operating system is Android's ("Linux").
   static bool isSupported();
 

@@ -16,8 +16,6 @@ NotificationManager& NotificationManager::getInstance() { return Singleton<Notif
 
 bool NotificationManager::exists() { return Singleton<NotificationManager>::current() != nullptr; }
 
-void NotificationManager::resetForTests() { Singleton<NotificationManager>::reset(); }
-
 NotificationManager::NotificationManager() {
   Singleton<NotificationManager>::claim(this, "Error:Singleton Class");
   try {

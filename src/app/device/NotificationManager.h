@@ -22,7 +22,6 @@ class NotificationManager : public platform::runtime::NativeObject {
 
   static NotificationManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   NotificationManager();
   ~NotificationManager() override;

@@ -33,8 +33,6 @@ SocialShareManager& SocialShareManager::getInstance() { return Singleton<SocialS
 
 bool SocialShareManager::exists() { return Singleton<SocialShareManager>::current() != nullptr; }
 
-void SocialShareManager::resetForTests() { Singleton<SocialShareManager>::reset(); }
-
 SocialShareManager::SocialShareManager() {
   Singleton<SocialShareManager>::claim(this, "error:singleton class");
   auto* share = runtime::Runtime::current().share;

@@ -30,7 +30,6 @@ class SocialShareManager : public platform::runtime::NativeObject {
 
   static SocialShareManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   SocialShareManager();
   ~SocialShareManager() override;

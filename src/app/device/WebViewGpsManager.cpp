@@ -1,9 +1,8 @@
 #include "app/device/WebViewGpsManager.h"
 
-#include <stdexcept>
-
 #include "app/core/StageManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -28,13 +27,6 @@ constexpr display::Color kBarColor = display::rgb(0x1F3A5F);
 constexpr double kCloseTextSize = 30;
 constexpr double kCloseTextWidth = 120;
 
-std::shared_ptr<WebViewGpsManager>& holder() {
-  static std::shared_ptr<WebViewGpsManager> h;
-  return h;
-}
-
-WebViewGpsManager* instance = nullptr;
-
 }  // namespace
 
 // The page on show: its web view, the close bar on the native stage, and the
@@ -52,27 +44,19 @@ struct WebViewGpsManager::Page {
   }
 };
 
-WebViewGpsManager& WebViewGpsManager::getInstance() {
-  if (!instance) holder() = std::make_shared<WebViewGpsManager>(Token{});
-  return *instance;
-}
+WebViewGpsManager& WebViewGpsManager::getInstance() { return Singleton<WebViewGpsManager>::get(Token{}); }
 
-bool WebViewGpsManager::exists() { return instance != nullptr; }
-
-void WebViewGpsManager::resetForTests() { holder().reset(); }
+bool WebViewGpsManager::exists() { return Singleton<WebViewGpsManager>::current() != nullptr; }
 
 bool WebViewGpsManager::isSupported() {
   return runtime::Runtime::current().device.os.find("Linux") != std::string::npos;
 }
 
-WebViewGpsManager::WebViewGpsManager(Token) {
-  if (instance) throw std::logic_error("Singleton class");
-  instance = this;
-}
+WebViewGpsManager::WebViewGpsManager(Token) { Singleton<WebViewGpsManager>::claim(this, "Singleton class"); }
 
 WebViewGpsManager::~WebViewGpsManager() {
   page_.reset();
-  if (instance == this) instance = nullptr;
+  Singleton<WebViewGpsManager>::release(this);
 }
 
 runtime::WebView* WebViewGpsManager::page() const { return page_ ? page_->view.get() : nullptr; }

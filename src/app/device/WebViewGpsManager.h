@@ -29,7 +29,6 @@ class WebViewGpsManager : public platform::display::EventDispatcher {
 
   static WebViewGpsManager& getInstance();
   static bool exists();
-  static void resetForTests();
   // The extension exists where the operating system is Android's ("Linux").
   static bool isSupported();
 

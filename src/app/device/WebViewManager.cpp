@@ -15,8 +15,6 @@ WebViewManager& WebViewManager::getInstance() { return Singleton<WebViewManager>
 
 bool WebViewManager::exists() { return Singleton<WebViewManager>::current() != nullptr; }
 
-void WebViewManager::resetForTests() { Singleton<WebViewManager>::reset(); }
-
 WebViewManager::WebViewManager() {
   Singleton<WebViewManager>::claim(this, "Singleton class");
   auto channel = MvcEventDispatcher::getInstance(NativeServiceConfig::APP_MAIN);

@@ -23,7 +23,6 @@ class WebViewManager : public platform::runtime::NativeObject {
 
   static WebViewManager& getInstance();
   static bool exists();
-  static void resetForTests();
 
   WebViewManager();
   ~WebViewManager() override;

@@ -7,6 +7,7 @@
 #include "app/expand/GamePopUpManager.h"
 #include "app/themes/FontManager.h"
 #include "app/themes/MyTheme.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
 
@@ -19,11 +20,6 @@ constexpr double kTextSideInsets = 92;  // the text is the panel less this wide
 constexpr double kButtonsFromBottom = 70;
 constexpr double kPairWidth = 240;
 constexpr double kPairStep = 150;  // a button's width and the gap
-
-std::shared_ptr<Alert>& single() {
-  static std::shared_ptr<Alert> alert;
-  return alert;
-}
 
 bool holds(const Alert::Flags& flags, std::string_view text) {
   return std::find(flags.begin(), flags.end(), text) != flags.end();
@@ -42,12 +38,14 @@ bool Alert::show(const std::string& text, const std::string& title, std::optiona
 
 const std::shared_ptr<Alert>& Alert::instance() { return single(); }
 
-void Alert::resetForTests() {
-  if (auto& alert = single()) {
-    if (GamePopUpManager::isPopUp(alert.get())) GamePopUpManager::removePopUp(alert.get());
-    alert.reset();
+struct Alert::Single {
+  std::shared_ptr<Alert> alert;
+  ~Single() {
+    if (alert && GamePopUpManager::isPopUp(alert.get())) GamePopUpManager::removePopUp(alert.get());
   }
-}
+};
+
+std::shared_ptr<Alert>& Alert::single() { return Singleton<Single>::get().alert; }
 
 Alert::Alert() {
   setName("Alert");

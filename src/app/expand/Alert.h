@@ -31,7 +31,6 @@ class Alert : public BasePanel {
                    Callback okFun = nullptr, Callback cancelFunl = nullptr, const std::string& textAlign = "center");
   // The single box; null before the first show.
   static const std::shared_ptr<Alert>& instance();
-  static void resetForTests();
 
   Alert();
 
@@ -55,6 +54,9 @@ class Alert : public BasePanel {
   void onOk(platform::display::Event& e);
   void onCancel(platform::display::Event& e);
 
+  // The one box, held with the app's single instances; it leaves the screen when they end.
+  struct Single;
+  static std::shared_ptr<Alert>& single();
   std::string text_;
   Flags flags_{std::string(OK)};
   Callback okFun_;

@@ -4,6 +4,7 @@
 
 #include "app/core/Data.h"
 #include "app/themes/FontManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Display.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/classic/BitmapData.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr double kCornerRadius = 5;  // corners 10 x 10
 constexpr double kTextInset = 10;
-
-std::shared_ptr<BottomTip>& single() {
-  static std::shared_ptr<BottomTip> tip;
-  return tip;
-}
 
 }  // namespace
 
@@ -42,14 +38,17 @@ void BottomTip::show(const std::string& value) {
 
 const std::shared_ptr<BottomTip>& BottomTip::instance() { return single(); }
 
-void BottomTip::resetForTests() {
-  if (auto& tip = single()) {
+struct BottomTip::Single {
+  std::shared_ptr<BottomTip> tip;
+  ~Single() {
+    if (!tip) return;
     tip->cancelPending();
     if (auto* juggler = display::Juggler::current()) juggler->removeTweens(tip.get());
     tip->removeFromParent();
-    tip.reset();
   }
-}
+};
+
+std::shared_ptr<BottomTip>& BottomTip::single() { return Singleton<Single>::get().tip; }
 
 void BottomTip::cancelPending() {
   if (pending_) pending_->cancel();

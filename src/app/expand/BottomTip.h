@@ -25,7 +25,6 @@ class BottomTip : public platform::display::Sprite {
   static void show(const std::string& value);
   // The single notice; null before the first show.
   static const std::shared_ptr<BottomTip>& instance();
-  static void resetForTests();
 
   BottomTip();
 
@@ -40,6 +39,9 @@ class BottomTip : public platform::display::Sprite {
   void fadeOut();
   void cancelPending();
 
+  // The one notice, held with the app's single instances; it leaves the screen when they end.
+  struct Single;
+  static std::shared_ptr<BottomTip>& single();
   std::shared_ptr<platform::controls::Label> label_;
   std::shared_ptr<platform::display::Image> background_;
   std::shared_ptr<platform::display::DelayedCall> pending_;

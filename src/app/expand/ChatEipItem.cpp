@@ -8,6 +8,7 @@
 #include "app/model/general/KStaticVO.h"
 #include "app/module/general/GeneralModelLocator.h"
 #include "app/themes/FontManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/Image.h"
 #include "platform/display/classic/BitmapImage.h"
@@ -43,6 +44,11 @@ ChatEipItem::FaceSource defaultFaces() {
           [](int number) { return GeneralModelLocator::getInstance().getFace(number); }};
 }
 
+// The run's face source: the default one until a test points it elsewhere.
+struct Faces {
+  ChatEipItem::FaceSource source = defaultFaces();
+};
+
 // The picture's pixels in a transparent bitmap of its size.
 std::shared_ptr<display::BitmapData> pixelsOf(display::DisplayObject& picture) {
   const int w = int(std::ceil(picture.width())), h = int(std::ceil(picture.height()));
@@ -59,12 +65,7 @@ std::shared_ptr<display::BitmapData> pixelsOf(display::DisplayObject& picture) {
 
 }  // namespace
 
-ChatEipItem::FaceSource& ChatEipItem::faceSource() {
-  static FaceSource source = defaultFaces();
-  return source;
-}
-
-void ChatEipItem::resetForTests() { faceSource() = defaultFaces(); }
+ChatEipItem::FaceSource& ChatEipItem::faceSource() { return Singleton<Faces>::get().source; }
 
 ChatEipItem::ChatEipItem(std::string content, std::string_view font)
     : mBody(std::make_shared<RichTextField>()), content_(std::move(content)) {

@@ -44,7 +44,6 @@ class ChatEipItem : public platform::display::Sprite {
     std::function<std::shared_ptr<platform::display::BitmapData>(int number)> picture;
   };
   static FaceSource& faceSource();
-  static void resetForTests();
 
   ChatEipItem(std::string content, std::string_view font);
 

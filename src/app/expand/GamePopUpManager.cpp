@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/Data.h"
+#include "app/utils/Singleton.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/display/Display.h"
@@ -35,12 +36,12 @@ struct Registry {
   bool moving = false;
   std::weak_ptr<display::Stage> resizeStage;
   platform::base::Subscription resizeListener;
+
+  // The run's end: the run's overlay setting goes with it (the listeners end on their own).
+  ~Registry() { GamePopUpManager::overlayFactory = nullptr; }
 };
 
-Registry& registry() {
-  static Registry r;
-  return r;
-}
+Registry& registry() { return Singleton<Registry>::get(); }
 
 Entry* find(const display::DisplayObject* popUp) {
   for (auto& e : registry().popUps)
@@ -227,13 +228,6 @@ std::vector<display::DisplayObject*> GamePopUpManager::popUps() {
   for (const auto& e : registry().popUps)
     if (!e.popUp.expired()) out.push_back(e.identity);
   return out;
-}
-
-void GamePopUpManager::resetForTests() {
-  auto& r = registry();
-  watchResizes(false);
-  r = Registry{};
-  overlayFactory = nullptr;
 }
 
 }  // namespace app

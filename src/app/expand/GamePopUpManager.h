@@ -50,9 +50,6 @@ class GamePopUpManager {
   static platform::display::DisplayObject* overlayFor(const platform::display::DisplayObject* popUp);
   // The open pop-ups, bottom to top.
   static std::vector<platform::display::DisplayObject*> popUps();
-
-  // Forgets every pop-up and setting, for tests that start a fresh run.
-  static void resetForTests();
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
+#include "app/utils/Singleton.h"
 #include "platform/display/Display.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/classic/Shape.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int kDots = 12;
 constexpr double kRingRadius = 30;
 constexpr double kDotRadius = 6;
-
-std::shared_ptr<InitLoading>& single() {
-  static std::shared_ptr<InitLoading> loading;
-  return loading;
-}
 
 // A ring of dots fading round the circle, centred on its origin: turning it reads as busy.
 std::shared_ptr<display::Shape> makeSpinner() {
@@ -78,13 +74,16 @@ void InitLoading::hide(bool withMask) {
 
 const std::shared_ptr<InitLoading>& InitLoading::instance() { return single(); }
 
-void InitLoading::resetForTests() {
-  if (auto& loading = single()) {
+struct InitLoading::Single {
+  std::shared_ptr<InitLoading> loading;
+  ~Single() {
+    if (!loading) return;
     loading->stop();
     loading->removeFromParent();
-    loading.reset();
   }
-}
+};
+
+std::shared_ptr<InitLoading>& InitLoading::single() { return Singleton<Single>::get().loading; }
 
 void InitLoading::start() {
   // Every show plays from the start, as a clip does from frame 1.

@@ -23,7 +23,6 @@ class InitLoading : public platform::display::Sprite {
   static void hide(bool withMask = true);
   // The single indicator; null before the first show.
   static const std::shared_ptr<InitLoading>& instance();
-  static void resetForTests();
 
   InitLoading();
 
@@ -36,6 +35,9 @@ class InitLoading : public platform::display::Sprite {
   void start();
   void stop();
 
+  // The one indicator, held with the app's single instances; it leaves the screen when they end.
+  struct Single;
+  static std::shared_ptr<InitLoading>& single();
   std::shared_ptr<platform::display::Sprite> loadingView_;
   std::shared_ptr<platform::display::Tween> spin_;
 };

@@ -8,8 +8,6 @@ namespace app {
 
 MonitorManager& MonitorManager::getInstance() { return Singleton<MonitorManager>::get(); }
 
-void MonitorManager::resetForTests() { Singleton<MonitorManager>::reset(); }
-
 MonitorManager::MonitorManager() {
   Singleton<MonitorManager>::claim(this, "Singleton Class");
 }

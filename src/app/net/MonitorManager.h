@@ -16,8 +16,6 @@ class MonitorManager {
   static constexpr std::uint32_t MAX_LINE = 100;
 
   static MonitorManager& getInstance();
-  // Ends the instance, so that each test starts from a fresh run.
-  static void resetForTests();
 
   MonitorManager();
   ~MonitorManager();

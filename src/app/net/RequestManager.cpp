@@ -10,8 +10,6 @@ namespace app {
 
 RequestManager& RequestManager::getInstance() { return Singleton<RequestManager>::get(); }
 
-void RequestManager::resetForTests() { Singleton<RequestManager>::reset(); }
-
 RequestManager::RequestManager() {
   Singleton<RequestManager>::claim(this, "Singleton Class");
 }

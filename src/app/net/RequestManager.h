@@ -23,7 +23,6 @@ class RequestManager {
   static constexpr std::string_view kTimeOutTextId = "10000027";
 
   static RequestManager& getInstance();
-  static void resetForTests();
 
   RequestManager();
   ~RequestManager();

@@ -32,8 +32,6 @@ std::string activeMainScreenId() {
 
 ResponseErrorManager& ResponseErrorManager::getInstance() { return Singleton<ResponseErrorManager>::get(); }
 
-void ResponseErrorManager::resetForTests() { Singleton<ResponseErrorManager>::reset(); }
-
 ResponseErrorManager::ResponseErrorManager() {
   Singleton<ResponseErrorManager>::claim(this, "Singleton Class");
 }

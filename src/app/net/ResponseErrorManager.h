@@ -55,8 +55,6 @@ class ResponseErrorManager {
   static constexpr std::string_view kNoCarTextId = "10000230";
 
   static ResponseErrorManager& getInstance();
-  // Ends the instance (its hooks too), so that each test starts from a fresh run.
-  static void resetForTests();
 
   ResponseErrorManager();
   ~ResponseErrorManager();

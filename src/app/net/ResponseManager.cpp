@@ -26,8 +26,6 @@ bool staticTablesLoaded() {
 
 ResponseManager& ResponseManager::getInstance() { return Singleton<ResponseManager>::get(); }
 
-void ResponseManager::resetForTests() { Singleton<ResponseManager>::reset(); }
-
 ResponseManager::ResponseManager() {
   Singleton<ResponseManager>::claim(this, "Singleton Class");
 }

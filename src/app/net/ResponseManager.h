@@ -28,7 +28,6 @@ class ResponseManager {
   static constexpr double kResultHookDelayMs = 15;
 
   static ResponseManager& getInstance();
-  static void resetForTests();
 
   ResponseManager();
   ~ResponseManager();

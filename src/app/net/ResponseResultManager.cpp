@@ -7,8 +7,6 @@ namespace app {
 
 ResponseResultManager& ResponseResultManager::getInstance() { return Singleton<ResponseResultManager>::get(); }
 
-void ResponseResultManager::resetForTests() { Singleton<ResponseResultManager>::reset(); }
-
 ResponseResultManager::ResponseResultManager() {
   Singleton<ResponseResultManager>::claim(this, "Singleton Class");
 }

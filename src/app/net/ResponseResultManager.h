@@ -10,7 +10,6 @@ namespace app {
 class ResponseResultManager {
  public:
   static ResponseResultManager& getInstance();
-  static void resetForTests();
 
   ResponseResultManager();
   ~ResponseResultManager();

@@ -17,6 +17,7 @@
 #include "app/net/ServiceList.h"
 #include "app/utils/Log.h"
 #include "app/utils/MyJson.h"
+#include "app/utils/Singleton.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/ImageCodec.h"
@@ -30,16 +31,16 @@ namespace {
 namespace runtime = platform::runtime;
 using runtime::Value;
 
-std::map<std::string, std::unique_ptr<Service>, std::less<>>& channels() {
-  static std::map<std::string, std::unique_ptr<Service>, std::less<>> dict;
-  return dict;
-}
+// The channels by key and the command of the most recent send on any channel (it only
+// names the class in diagnostics), one table for the run.
+struct Channels {
+  std::map<std::string, std::unique_ptr<Service>, std::less<>> byKey;
+  std::weak_ptr<IServiceCommand> currentCommand;
+};
 
-// The command of the most recent send on any channel; it only names the class in diagnostics.
-std::weak_ptr<IServiceCommand>& currentCommand() {
-  static std::weak_ptr<IServiceCommand> command;
-  return command;
-}
+std::map<std::string, std::unique_ptr<Service>, std::less<>>& channels() { return Singleton<Channels>::get().byKey; }
+
+std::weak_ptr<IServiceCommand>& currentCommand() { return Singleton<Channels>::get().currentCommand; }
 
 std::string currentCommandName() {
   const auto command = currentCommand().lock();
@@ -139,11 +140,6 @@ Service& Service::getInstance(std::string_view key) {
 
 void Service::closeAllChannel() {
   for (auto& [key, channel] : channels()) channel->close();
-}
-
-void Service::resetForTests() {
-  channels().clear();
-  currentCommand().reset();
 }
 
 Service::Service(std::string key) : key_(std::move(key)) {}

@@ -54,8 +54,6 @@ class Service {
   static Service& getInstance(std::string_view key);
   // Cancels the pending request of every channel.
   static void closeAllChannel();
-  // Ends every channel (pending requests cancelled), so that each test starts afresh.
-  static void resetForTests();
 
   explicit Service(std::string key);
   ~Service();

@@ -69,8 +69,6 @@ std::string characterContent(const pugi::xml_node& element) {
 
 AssetsManager& AssetsManager::getInstance() { return Singleton<AssetsManager>::get(Token{}); }
 
-void AssetsManager::resetForTests() { Singleton<AssetsManager>::reset(); }
-
 AssetsManager::AssetsManager(Token) { Singleton<AssetsManager>::claim(this); }
 AssetsManager::~AssetsManager() { Singleton<AssetsManager>::release(this); }
 

@@ -32,8 +32,6 @@ class AssetsManager {
   static constexpr std::string_view kErrorIdText = "error id_";
 
   static AssetsManager& getInstance();
-  // Ends the instance and its caches, so that each test starts from a fresh run.
-  static void resetForTests();
 
   explicit AssetsManager(Token);
   ~AssetsManager();

@@ -74,8 +74,6 @@ platform::display::TextFormat FontManager::appFormat(double size, platform::disp
 
 FontManager& FontManager::getInstance() { return Singleton<FontManager>::get(Token{}); }
 
-void FontManager::resetForTests() { Singleton<FontManager>::reset(); }
-
 FontManager::FontManager(Token) { Singleton<FontManager>::claim(this); }
 FontManager::~FontManager() { Singleton<FontManager>::release(this); }
 

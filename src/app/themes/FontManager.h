@@ -53,8 +53,6 @@ class FontManager {
                                                  platform::display::TextAlign align = platform::display::TextAlign::Left);
 
   static FontManager& getInstance();
-  // Ends the instance and its formats, so that each test starts from a fresh run.
-  static void resetForTests();
 
   explicit FontManager(Token);
   ~FontManager();

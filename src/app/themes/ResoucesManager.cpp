@@ -14,8 +14,6 @@ namespace app {
 
 ResoucesManager& ResoucesManager::getInstance() { return Singleton<ResoucesManager>::get(Token{}); }
 
-void ResoucesManager::resetForTests() { Singleton<ResoucesManager>::reset(); }
-
 ResoucesManager::ResoucesManager(Token) { Singleton<ResoucesManager>::claim(this); }
 
 ResoucesManager::~ResoucesManager() { Singleton<ResoucesManager>::release(this); }

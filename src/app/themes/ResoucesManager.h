@@ -35,8 +35,6 @@ class ResoucesManager {
   using Next = std::function<void()>;
 
   static ResoucesManager& getInstance();
-  // Ends the instance, its loader and its records, so that each test starts from a fresh run.
-  static void resetForTests();
 
   explicit ResoucesManager(Token);
   ~ResoucesManager();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/utils/DataChangeEvent.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
 
@@ -24,12 +25,8 @@ struct Registry {
   std::unordered_map<std::string, std::shared_ptr<BindUtils>, NameHash, std::equal_to<>> lookup;
 };
 
-// Never destroyed: the mediators ended by the singletons' destructors at exit
-// still clear their bindings here.
-Registry& registry() {
-  static auto* r = new Registry;
-  return *r;
-}
+// Held with the app's single instances for the run.
+Registry& registry() { return Singleton<Registry>::get(); }
 
 std::shared_ptr<BindUtils> enroll(std::shared_ptr<BindUtils> binding) {
   Registry& r = registry();
@@ -108,7 +105,11 @@ void BindUtils::clear() {
   target_.reset();
   setter_ = nullptr;
   cleared_ = true;
-  Registry& r = registry();
+  // A mediator that ends after the run's registry (the single instance owning it was
+  // made first) finds no entry left to drop.
+  Registry* held = Singleton<Registry>::current();
+  if (!held) return;
+  Registry& r = *held;
   // Only this binding's own registry entry goes: after allUnbind its index may belong
   // to a newer binding, which a late second clear must not drop.
   if (auto it = r.byIndex.find(index_); it != r.byIndex.end() && it->second.get() == this) r.byIndex.erase(it);

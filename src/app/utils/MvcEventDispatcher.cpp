@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "app/utils/Singleton.h"
+
 namespace app {
 namespace {
 
@@ -11,10 +13,7 @@ struct Channels {
   std::map<std::string, std::shared_ptr<platform::display::EventDispatcher>, std::less<>> byName;
 };
 
-Channels& channels() {
-  static Channels c;
-  return c;
-}
+Channels& channels() { return Singleton<Channels>::get(); }
 
 }  // namespace
 
@@ -39,7 +38,5 @@ void MvcEventDispatcher::dispatch(const std::shared_ptr<GameEvent>& event) {
   if (!bus || !event || !bus->hasEventListener(event->type())) return;
   bus->dispatch(event);
 }
-
-void MvcEventDispatcher::resetForTests() { channels() = Channels{}; }
 
 }  // namespace app

@@ -33,8 +33,6 @@ class MvcEventDispatcher {
   // "backAndNoRequest".
   static void dispatch(const std::shared_ptr<GameEvent>& event);
 
-  // Forgets the bus and every channel, so each test starts from a fresh run.
-  static void resetForTests();
 };
 
 }  // namespace app

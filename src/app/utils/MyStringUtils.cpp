@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/utils/Singleton.h"
 #include "app/utils/StringUtil.h"
 #include "platform/runtime/Utf16.h"
 
@@ -63,10 +64,7 @@ bool isValidUtf8(std::string_view s) { return Utf16::fromUtf16(Utf16::toUtf16(s)
 
 }  // namespace
 
-MyStringUtils& MyStringUtils::getInstance() {
-  static MyStringUtils instance;
-  return instance;
-}
+MyStringUtils& MyStringUtils::getInstance() { return Singleton<MyStringUtils>::get(); }
 
 std::string MyStringUtils::encodeXML(std::string_view text) const {
   std::string out(text);

@@ -10,6 +10,8 @@
 
 namespace app {
 
+class AppServices;
+
 // The app's string toolbox, one shared instance (the constructor is private, so no
 // second one can be made). Indices and lengths count UTF-16
 // code units, as the original runtime's strings did; case changes touch A to Z only.
@@ -86,6 +88,7 @@ class MyStringUtils {
   std::string toLowerCase(std::string_view s) const;
 
  private:
+  friend class AppServices;  // the owner of the one instance makes it
   MyStringUtils() = default;
 };
 

@@ -49,8 +49,8 @@ class QtWindow : public runtime::DisplayHost {
   display::Bitmap grab() const;
 
   // Destroys the widget while the Qt application still exists. The host stays
-  // valid for those that hold it (the app's singletons, torn down after main)
-  // but has no surface any more: attach, detach and show do nothing.
+  // valid for those that hold it (the app's single instances, which end after the
+  // widget) but has no surface any more: attach, detach and show do nothing.
   void shutDown();
 
  private:

@@ -98,9 +98,9 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     c.kind = verb == "deactivate" ? ScriptCommand::Kind::Deactivate : ScriptCommand::Kind::Activate;
     return args.empty() ? "" : std::string(verb) + " takes nothing after it";
   }
-  if (verb == "quit") {
-    c.kind = ScriptCommand::Kind::Quit;
-    return args.empty() ? "" : "quit takes nothing after it";
+  if (verb == "quit" || verb == "close") {
+    c.kind = verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Close;
+    return args.empty() ? "" : std::string(verb) + " takes nothing after it";
   }
   return "unknown command \"" + std::string(verb) + "\"";
 }

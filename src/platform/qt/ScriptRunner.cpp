@@ -155,6 +155,10 @@ void ScriptRunner::runNext() {
       finish();
       application_.exit(failed_ ? 1 : 0);
       return;
+    case Kind::Close:
+      finish();
+      if (QWidget* w = window_.widget()) w->close();
+      return;
   }
   step(0);
 }

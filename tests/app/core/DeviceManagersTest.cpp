@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/CameraManager.h"
 #include "app/core/ShareManager.h"
 #include "app/core/WebPageManager.h"
@@ -16,13 +17,8 @@ namespace {
 class DeviceManagers : public UiFixture {
  protected:
   ~DeviceManagers() override {
-    CameraManager::resetForTests();
-    ShareManager::resetForTests();
-    WebPageManager::resetForTests();
-    WebViewManager::resetForTests();
+    AppServices::resetForTests();
     WebViewManager::openInWebPagePanel = nullptr;
-    MvcEventDispatcher::resetForTests();
-    StageManager::resetForTests();
   }
 };
 

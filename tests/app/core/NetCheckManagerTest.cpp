@@ -5,6 +5,7 @@
 
 #include "app/core/AppConfig.h"
 #include "app/core/AppData.h"
+#include "app/core/AppServices.h"
 #include "app/net/ServiceFixture.h"
 #include "app/utils/LocalStoreManager.h"
 #include "platform/display/Sprite.h"
@@ -20,10 +21,20 @@ class NetCheckManagerTest : public ServiceFixture {
       ++uiStarts;
       return std::make_shared<platform::display::Sprite>();
     };
+    prepareRun();
+  }
+  // What a run starts with here: a Linux app whose location start is counted.
+  void prepareRun() {
     platform::runtime::DeviceInfo linux;
     linux.os = "Linux";
     Data::getInstance().appData = AppData("app", linux);
-    NetCheckManager::hooks.startLocation = [this] { ++locationStarts; };
+    NetCheckManager::hooks().startLocation = [this] { ++locationStarts; };
+  }
+  // The next run: every single instance ends, and it starts with a store as the fixture's did.
+  void newRun() {
+    AppServices::resetForTests();
+    Data::getInstance().initGameData();
+    prepareRun();
   }
   static Value saved() {
     return LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
@@ -78,14 +89,14 @@ TEST_F(NetCheckManagerTest, TheStartKeepsOrMakesTheStore) {
   startWith(false);
   ASSERT_TRUE(Data::getInstance().gameData);
   EXPECT_EQ(store().uid(), "");
-  NetCheckManager::resetForTests();
+  newRun();
 
   // Online: requests on, the store made at start kept, or made when there is none.
   const auto madeAtStart = Data::getInstance().gameData;
   startWith(true);
   EXPECT_TRUE(BaseMediator::can_request);
   EXPECT_EQ(Data::getInstance().gameData, madeAtStart);
-  NetCheckManager::resetForTests();
+  newRun();
   Data::getInstance().gameData.reset();
   startWith(true);
   EXPECT_TRUE(Data::getInstance().gameData);
@@ -98,9 +109,8 @@ TEST_F(NetCheckManagerTest, TheLocationManagerStartsOnlyInAnAppOffWindows) {
   };
   for (const auto& c : std::vector<Case>{{"app", "Linux", 1}, {"app", "Windows 10", 0}, {"web", "Linux", 0}}) {
     SCOPED_TRACE(c.mode + " " + c.os);
-    NetCheckManager::resetForTests();
+    newRun();
     locationStarts = 0;
-    NetCheckManager::hooks.startLocation = [this] { ++locationStarts; };
     platform::runtime::DeviceInfo device;
     device.os = c.os;
     Data::getInstance().appData = AppData(c.mode, device);

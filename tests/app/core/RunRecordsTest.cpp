@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/AppServices.h"
 #include "app/model/GameData.h"
 
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/testing/TestRuntime.h"
 
 using app::AppData;
+using app::AppServices;
 using app::ConfigData;
 using app::Data;
 using app::Log;
@@ -106,7 +108,7 @@ TEST_F(ConfigFile, UnparsableFileKeepsDefaultsWithOneLine) {
 
 class RunRecords : public ::testing::Test {
  protected:
-  void TearDown() override { Data::resetForTests(); }
+  void TearDown() override { AppServices::resetForTests(); }
 };
 
 TEST_F(RunRecords, InitDataBuildsRecordsInOrder) {

@@ -6,10 +6,12 @@
 
 #include "StartFixture.h"
 #include "app/KavloAppMainAndroid.h"
+#include "app/core/AppServices.h"
 #include "app/core/Main.h"
 #include "platform/display/Display.h"
 #include "platform/runtime/NativeApplication.h"
 
+using app::AppServices;
 using app::Data;
 using app::Main;
 using app::StageManager;
@@ -78,8 +80,7 @@ TEST_F(StageManagerTest, WebRunSizesThePictureToTheStageAndUsesFixedDensity) {
   EXPECT_DOUBLE_EQ(manager.startBg()->width(), 500);
   EXPECT_DOUBLE_EQ(manager.startBg()->height(), 900);
   EXPECT_FALSE(manager.displayFramework()->handleLostContext());
-  StageManager::resetForTests();
-  Data::resetForTests();
+  AppServices::resetForTests();
   rt.reset();
   run(device);
   EXPECT_DOUBLE_EQ(start("app").screenDensity(), 480);
@@ -199,8 +200,7 @@ TEST_F(StageManagerTest, LifeCycleIsLeftAloneOnWindowsAndInTheWebBuild) {
     rt->application.deactivate();
     EXPECT_TRUE(manager.displayFramework()->isStarted()) << os << " " << mode;
     EXPECT_EQ(saves, 0);
-    StageManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     rt.reset();
   }
 }
@@ -238,8 +238,7 @@ TEST_F(StageManagerTest, ShowStatusOnlyInADebuggerRuntime) {
   EXPECT_FALSE(plain.displayFramework()->showStats());
   EXPECT_FALSE(app::Log::verbose);
 
-  StageManager::resetForTests();
-  Data::resetForTests();
+  AppServices::resetForTests();
   rt.reset();
   run();
   auto& debug = start("app", options);

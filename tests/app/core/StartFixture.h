@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/MainConfigManager.h"
 #include "app/core/NetCheckManager.h"
@@ -35,22 +36,11 @@ class StartFixture : public ::testing::Test {
   }
   void TearDown() override {
     // What the root's mediator made at start: the shell, the probe's manager, the screens.
-    UIManager::resetForTests();
+    AppServices::resetForTests();
     UIManager::mainUIFactory = nullptr;
     UIManager::welcomeUIFactory = nullptr;
-    NetCheckManager::resetForTests();
-    Service::resetForTests();
-    MainConfigManager::resetForTests();
-    ScreenManager::resetForTests();
-    BottomTip::resetForTests();
-    InitLoading::resetForTests();
-    Alert::resetForTests();
-    AssetsManager::resetForTests();
     BindUtils::allUnbind();
     BaseMediator::can_request = true;
-    NativeServiceManager::resetForTests();  // the bridges a document-class start made
-    StageManager::resetForTests();
-    Data::resetForTests();
     rt.reset();
     platform::runtime::setDiagnosticSink(previousSink_);
     Log::verbose = true;

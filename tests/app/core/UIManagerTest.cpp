@@ -6,6 +6,7 @@
 
 #include "StartFixture.h"
 #include "app/core/AppConfig.h"
+#include "app/core/AppServices.h"
 #include "app/core/GameConfig.h"
 #include "app/core/IMainUI.h"
 #include "app/core/Main.h"
@@ -84,13 +85,9 @@ class UIManagerTest : public StartFixture {
     lastMainUI.reset();
     lastWelcomeUI.reset();
     main.reset();
-    UIManager::resetForTests();
+    AppServices::resetForTests();
     UIManager::mainUIFactory = nullptr;
     UIManager::welcomeUIFactory = nullptr;
-    ScreenManager::resetForTests();
-    MainConfigManager::resetForTests();
-    GamePopUpManager::resetForTests();
-    MvcEventDispatcher::resetForTests();
     StartFixture::TearDown();
   }
 

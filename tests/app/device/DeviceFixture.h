@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/StageManager.h"
 #include "app/device/NativeServiceConfig.h"
@@ -35,8 +36,7 @@ class DeviceFixture : public ::testing::Test {
 
   void SetUp() override {
     // Bridges another test's start left behind listen on channels of that run.
-    NativeServiceManager::resetForTests();
-    MvcEventDispatcher::resetForTests();
+    AppServices::resetForTests();
     previousSink_ = platform::runtime::setDiagnosticSink([this](std::string_view l) { lines.emplace_back(l); });
     rt.runtime().settings.assetsDir = std::string(SORVANI_SOURCE_DIR) + "/assets";
     Log::verbose = true;
@@ -45,11 +45,7 @@ class DeviceFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    NativeServiceManager::resetForTests();
-    MvcEventDispatcher::resetForTests();
-    AssetsManager::resetForTests();
-    StageManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     platform::runtime::setDiagnosticSink(previousSink_);
     Log::verbose = true;
   }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "DeviceFixture.h"
+#include "app/core/AppServices.h"
 #include "app/device/BaiduGpsManager.h"
 #include "app/device/GpsManager.h"
 #include "app/device/LocGpsBaiDu.h"
@@ -113,7 +114,7 @@ TEST_F(ServiceBridgeTest, MutedSensorAsksNoIntervalButKeepsWhatComesAndNoSensorS
   ASSERT_TRUE(store().gpsInfo());
   EXPECT_EQ(store().gpsInfo()->longitude, 2);
 
-  GpsManager::resetForTests();
+  AppServices::resetForTests();
   rt.location.setSupported(false);
   GpsManager::getInstance();
   EXPECT_TRUE(logged("[GpsManager] Geolocation not supported"));

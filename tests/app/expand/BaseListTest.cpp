@@ -184,7 +184,7 @@ TEST_F(BaseListTest, PullUpAsksForTheNextPageAndAppendsItASecondLater) {
 TEST_F(BaseListTest, EmptyOrMissingLaterPageStepsBackWithANotice) {
   for (bool missing : {false, true}) {
     SCOPED_TRACE(missing ? "missing page" : "empty page");
-    BottomTip::resetForTests();
+    newRun();
     requests.clear();
     loadPages({20, 20});
     pullUp();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/CameraManager.h"
 #include "app/expand/CameraView.h"
 #include "app/expand/UiFixture.h"
@@ -27,7 +28,7 @@ struct Shot {
 
 class CameraPanel : public UiFixture {
  protected:
-  ~CameraPanel() override { CameraManager::resetForTests(); }
+  ~CameraPanel() override { AppServices::resetForTests(); }
 
   MyCameraUI::PictureCallback recordInto(std::vector<Shot>& shots) {
     return [&shots](const runtime::Bytes& bytes, const display::Bitmap& bitmap) { shots.push_back({bytes, bitmap}); };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/expand/ChatEipItem.h"
 #include "app/model/GameData.h"
@@ -49,8 +50,7 @@ class ChatEipItemTest : public platform::controls::test::ControlsFixture {
   ChatEipItemTest() {
     previousRasterizer_ = display::Rasterizer::instance();
     display::Rasterizer::setInstance(&rasterizer_);
-    Data::resetForTests();
-    FontManager::resetForTests();
+    AppServices::resetForTests();
     Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
     // "/:1" lies inside "/:12"; "[c21]" has no picture (position 21 of the table).
     codes = {"/:01", "/:02", "/:1", "/:12"};
@@ -66,11 +66,7 @@ class ChatEipItemTest : public platform::controls::test::ControlsFixture {
   }
   ~ChatEipItemTest() override {
     stage()->removeChildren(0, -1, true);
-    ChatEipItem::resetForTests();
-    GeneralModelLocator::resetForTests();
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     display::Rasterizer::setInstance(previousRasterizer_);
   }
 
@@ -215,9 +211,8 @@ TEST_F(ChatEipItemTest, HeightFollowsTheWrappedText) {
 // With the real sources: the static tables' emoticon codes in the data store,
 // the general lookups' numbers and the pictures packaged with the app.
 TEST_F(ChatEipItemTest, ScreenshotShowsPackagedEmoticonsInline) {
-  ChatEipItem::resetForTests();
-  GeneralModelLocator::resetForTests();
-  AssetsManager::resetForTests();
+  AppServices::resetForTests();  // the real face source
+  Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
   platform::qt::QtImageCodec codec;
   rt.runtime().images = &codec;
   rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/expand/FormTableSprit.h"
 #include "app/expand/IButtonListRenderer.h"
@@ -81,18 +82,14 @@ class FormTableShotTest : public ::testing::Test {
   FormTableShotTest() {
     rt.runtime().images = &codec;
     rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{unsigned(kWidth), unsigned(kHeight)});
   }
   ~FormTableShotTest() override {
     display.stage()->removeChildren(0, -1, true);
     theme.reset();
     controls::KitDefaults::reset();
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
   }
 
   testsupport::QtTextEngineInUse textEngine_;

@@ -177,7 +177,6 @@ TEST_F(InputControlsTest, DateInputAsksTheDatePickerOnADevice) {
   EXPECT_FALSE(editor->measuringField()->visible());
   EXPECT_EQ(editor->measuringField()->defaultTextFormat().size, MyNativeTextEditor::kMeasuringFontSize);
   id.reset();
-  MvcEventDispatcher::resetForTests();
 }
 
 TEST_F(InputControlsTest, DateInputOffADeviceIsAnOrdinaryInput) {
@@ -191,7 +190,6 @@ TEST_F(InputControlsTest, DateInputOffADeviceIsAnOrdinaryInput) {
   tap(10, 10);
   EXPECT_TRUE(requests.empty());
   EXPECT_TRUE(input->hasFocus());
-  MvcEventDispatcher::resetForTests();
 }
 
 }  // namespace

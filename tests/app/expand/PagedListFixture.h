@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/expand/BottomTip.h"
 #include "app/themes/AssetsManager.h"
@@ -49,21 +50,18 @@ class PagedListFixture : public platform::controls::test::ControlsFixture {
     xml.close();
     rt.images.setSize(200, 20);
     rt.runtime().settings.assetsDir = assetsDir_.string();
-    resetShared();
-    Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
+    newRun();
   }
   ~PagedListFixture() override {
-    resetShared();
+    AppServices::resetForTests();
     std::error_code ignored;
     std::filesystem::remove_all(assetsDir_, ignored);
   }
 
-  static void resetShared() {
-    BottomTip::resetForTests();
-    ResoucesManager::resetForTests();
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+  // No single instance left from before, and the screen data of a 640 x 1136 phone.
+  static void newRun() {
+    AppServices::resetForTests();
+    Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
   }
 
   // The x of a test-atlas picture's region, or -1 for none.

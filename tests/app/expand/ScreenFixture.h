@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/MainConfigManager.h"
 #include "app/core/ScreenClass.h"
@@ -69,15 +70,9 @@ class ScreenFixture : public platform::controls::test::ControlsFixture {
   ~ScreenFixture() override { resetShared(); }
 
   static void resetShared() {
-    UIManager::resetForTests();
+    AppServices::resetForTests();
     UIManager::mainUIFactory = nullptr;
     UIManager::welcomeUIFactory = nullptr;
-    ScreenManager::resetForTests();
-    MainConfigManager::resetForTests();
-    GamePopUpManager::resetForTests();
-    MvcEventDispatcher::resetForTests();
-    StageManager::resetForTests();
-    Data::resetForTests();
   }
 
   // A class of ProbeScreen that counts how many it made.

@@ -7,6 +7,7 @@
 
 #include "ScreenFixture.h"
 #include "UiFixture.h"
+#include "app/core/AppServices.h"
 #include "app/core/IMainUI.h"
 #include "app/core/StageManager.h"
 #include "app/core/UIManager.h"
@@ -92,9 +93,7 @@ class BarRecorder : public display::Sprite, public IMainUI {
 class TabScreens : public UiFixture {
  protected:
   ~TabScreens() override {
-    ScreenManager::resetForTests();
-    UIManager::resetForTests();
-    StageManager::resetForTests();
+    AppServices::resetForTests();
   }
   std::shared_ptr<ThreeTabs> show(ThreeTabs::Options o = {}) {
     auto screen = BaseScreen::create<ThreeTabs>(std::move(o));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/Main.h"
 #include "app/core/UIManager.h"
@@ -34,7 +35,7 @@ class UiFixture : public platform::controls::test::ControlsFixture {
 
  protected:
   explicit UiFixture(unsigned deviceWidth = 640, unsigned deviceHeight = 1136) {
-    resetShared();
+    AppServices::resetForTests();
     previousRasterizer_ = platform::display::Rasterizer::instance();
     platform::display::Rasterizer::setInstance(&rasterizer_);
     rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
@@ -46,7 +47,7 @@ class UiFixture : public platform::controls::test::ControlsFixture {
   }
   ~UiFixture() override {
     if (main) main->removeFromParent();
-    resetShared();
+    AppServices::resetForTests();
     platform::display::Rasterizer::setInstance(previousRasterizer_);
   }
 
@@ -62,17 +63,6 @@ class UiFixture : public platform::controls::test::ControlsFixture {
     platform::runtime::KeyboardEvent event(platform::runtime::KeyboardEvent::KEY_DOWN, code);
     rt.application.dispatchEvent(event);
     return event.isDefaultPrevented();
-  }
-
-  static void resetShared() {
-    Alert::resetForTests();
-    BottomTip::resetForTests();
-    InitLoading::resetForTests();
-    GamePopUpManager::resetForTests();
-    UIManager::resetForTests();
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
   }
 
   std::shared_ptr<Main> main;

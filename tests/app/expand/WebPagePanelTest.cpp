@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/WebPageManager.h"
 #include "app/core/StageManager.h"
 #include "app/expand/UiFixture.h"
@@ -30,8 +31,7 @@ class WebPagePanelTest : public UiFixture {
  protected:
   ~WebPagePanelTest() override {
     if (panel) panel->removeFromParent();
-    WebPageManager::resetForTests();
-    StageManager::resetForTests();
+    AppServices::resetForTests();
   }
 
   void make() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MvcFixture.h"
+#include "app/core/AppServices.h"
 #include "app/core/GameConfig.h"
 #include "app/event/GameEvent.h"
 #include "app/event/MvcEvent.h"
@@ -60,7 +61,7 @@ class MvcEventDispatcherTest : public MvcFixture {
 
 TEST_F(MvcEventDispatcherTest, SendsToTheBusOnlyOnceHandedOverAndOnlyToTheMappedPair) {
   // Before the start configuration hands over the bus nothing is sent.
-  app::MvcEventDispatcher::resetForTests();
+  app::AppServices::resetForTests();
   app::MvcEventDispatcher::dispatch(std::make_shared<NewsEvent>("NEWS_LIST_EVENT"));
   EXPECT_TRUE(NewsListCommand::heard.empty());
 

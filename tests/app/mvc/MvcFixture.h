@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppServices.h"
 #include "app/core/MainConfig.h"
 #include "app/mvc/IViewData.h"
 #include "app/mvc/MvcsBundle.h"
@@ -67,7 +68,7 @@ class MvcFixture : public ::testing::Test {
   }
   static void resetShared() {
     app::BindUtils::allUnbind();
-    app::MvcEventDispatcher::resetForTests();
+    app::AppServices::resetForTests();
     app::BaseMediator::can_request = true;
     app::Log::verbose = false;
   }

@@ -18,14 +18,7 @@ struct NewsListCommand : app::IServiceCommand {
   void result(bool, const Value&) override {}
 };
 
-class StartContextTest : public app::testing::StartFixture {
- protected:
-  void TearDown() override {
-    StartFixture::TearDown();
-    app::MvcEventDispatcher::resetForTests();
-    app::BindUtils::allUnbind();
-  }
-};
+class StartContextTest : public app::testing::StartFixture {};
 
 TEST_F(StartContextTest, TheStartInstallsAContextThatWatchesTheDisplayAndOwnsTheBus) {
   auto& manager = start();

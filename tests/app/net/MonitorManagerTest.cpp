@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/core/AppServices.h"
 #include "app/net/MonitorManager.h"
 #include "app/net/MonitorNetVO.h"
 
@@ -14,10 +15,10 @@ namespace {
 class MonitorManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MonitorManager::resetForTests();
+    AppServices::resetForTests();
     MonitorNetVO::ID = 0;
   }
-  void TearDown() override { MonitorManager::resetForTests(); }
+  void TearDown() override { AppServices::resetForTests(); }
 };
 
 TEST_F(MonitorManagerTest, KeepsTheLastHundredNewestFirst) {

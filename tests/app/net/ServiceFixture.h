@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/NetCheckManager.h"
 #include "app/core/StageManager.h"
@@ -75,22 +76,9 @@ class ServiceFixture : public ::testing::Test {
     Log::verbose = true;
   }
   static void resetAll() {
-    NetCheckManager::resetForTests();
-    Service::resetForTests();
-    RequestManager::resetForTests();
-    ResponseManager::resetForTests();
-    ResponseErrorManager::resetForTests();
-    MonitorManager::resetForTests();
-    ResponseResultManager::resetForTests();
-    BottomTip::resetForTests();
-    InitLoading::resetForTests();
-    Alert::resetForTests();
-    UIManager::resetForTests();
+    AppServices::resetForTests();
     UIManager::mainUIFactory = nullptr;
     UIManager::welcomeUIFactory = nullptr;
-    StageManager::resetForTests();
-    AssetsManager::resetForTests();
-    Data::resetForTests();
     BindUtils::allUnbind();
     BaseMediator::can_request = true;
   }

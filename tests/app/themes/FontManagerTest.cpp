@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "app/core/AppServices.h"
 #include "app/themes/FontManager.h"
 
 namespace {
 
+using app::AppServices;
 using app::FontManager;
 using platform::display::TextAlign;
 
 class FontManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FontManager::resetForTests();
+    AppServices::resetForTests();
     FontManager::msyhFont = "Arial";
   }
   void TearDown() override {
-    FontManager::resetForTests();
+    AppServices::resetForTests();
     FontManager::msyhFont = std::string(FontManager::kDefaultFont);
   }
   FontManager& fonts() { return FontManager::getInstance(); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/themes/AssetsManager.h"
 #include "app/utils/Log.h"
 #include "platform/qt/QtImageCodec.h"
@@ -25,10 +26,10 @@ class PackagedFixture : public ::testing::Test {
     rt.runtime().images = &codec;
     Log::verbose = true;
     previousSink_ = platform::runtime::setDiagnosticSink([this](std::string_view l) { lines.emplace_back(l); });
-    AssetsManager::resetForTests();
+    AppServices::resetForTests();
   }
   void TearDown() override {
-    AssetsManager::resetForTests();
+    AppServices::resetForTests();
     platform::runtime::setDiagnosticSink(previousSink_);
   }
   void useAssets(const std::string& dir) { rt.runtime().settings.assetsDir = dir; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/ScreenData.h"
 #include "app/core/StageManager.h"
@@ -24,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::AppServices;
 using app::BaseMediator;
 using app::MyAssetManager;
 using app::ResoucesManager;
@@ -50,19 +52,21 @@ class RemotePicturesTest : public ::testing::Test {
     previousSink_ = platform::runtime::setDiagnosticSink([this](std::string_view l) { lines.emplace_back(l); });
     app::Log::verbose = true;
     BaseMediator::can_request = true;
-    app::Data::resetForTests();
-    app::Data::getInstance().screenData = app::ScreenData(app::ScreenData::DeviceSize{640, 1136});
-    ResoucesManager::resetForTests();
+    newRun();
     freshLoader();
   }
   void TearDown() override {
-    ResoucesManager::resetForTests();
-    app::Data::resetForTests();
+    AppServices::resetForTests();
     BaseMediator::can_request = true;
     platform::runtime::setDiagnosticSink(previousSink_);
     fs::remove_all(dataDir);
   }
 
+  // A run of its own: no single instance left from before, the screen of a 640 x 1136 phone.
+  static void newRun() {
+    AppServices::resetForTests();
+    app::Data::getInstance().screenData = app::ScreenData(app::ScreenData::DeviceSize{640, 1136});
+  }
   void freshLoader() {
     auto loader = std::make_shared<MyAssetManager>();
     loader->verbose = true;
@@ -307,7 +311,7 @@ TEST_F(RemotePicturesTest, LocalCacheIsKeptOnDiskForTheNextRun) {
   EXPECT_EQ(file.find("dealer"), std::string::npos);
 
   // A new run reads it from disk and asks the network nothing.
-  ResoucesManager::resetForTests();
+  newRun();
   freshLoader();
   const std::size_t before = rt.http.requests().size();
   ask("data/app/dealer.jpg", false, "second");
@@ -318,7 +322,7 @@ TEST_F(RemotePicturesTest, LocalCacheIsKeptOnDiskForTheNextRun) {
   EXPECT_EQ(res().localArray.size(), 1u);
 
   // A file holding another address's picture is not taken for this one.
-  ResoucesManager::resetForTests();
+  newRun();
   freshLoader();
   std::ofstream(files[0], std::ios::binary | std::ios::trunc) << "sorvani-picture 1\nhttps://elsewhere/x.jpg\nPNG";
   ask("data/app/dealer.jpg", false, "third");
@@ -329,7 +333,7 @@ TEST_F(RemotePicturesTest, LocalCacheIsKeptOnDiskForTheNextRun) {
 }
 
 TEST_F(RemotePicturesTest, DiskCacheKeepsAtMostItsLimit) {
-  ResoucesManager::resetForTests();
+  newRun();
   res().setAssets(std::make_shared<MyAssetManager>(MyAssetManager::Options{.diskMaxCount = 3}));
   for (int i = 0; i < 5; ++i) ask("p/" + std::to_string(i) + ".png", false, std::to_string(i));
   answerAll();
@@ -404,19 +408,11 @@ TEST_F(RemotePicturesTest, InitCacheCallsItsEndHandlerOnceAndKeepsTheRecords) {
   EXPECT_EQ(res().localArray.size(), 30u);
 }
 
-class PictureLoaderStartTest : public app::testing::StartFixture {
- protected:
-  void TearDown() override {
-    ResoucesManager::resetForTests();
-    StartFixture::TearDown();
-  }
-};
+class PictureLoaderStartTest : public app::testing::StartFixture {};
 
 TEST_F(PictureLoaderStartTest, StartHandsTheLoaderToTheManagerVerboseInADebugger) {
   for (bool debugger : {true, false}) {
-    ResoucesManager::resetForTests();
-    app::StageManager::resetForTests();
-    app::Data::resetForTests();
+    AppServices::resetForTests();
     auto device = phone();
     device.isDebugger = debugger;
     run(device);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/core/ScreenData.h"
 #include "app/themes/AssetsManager.h"
@@ -32,15 +33,12 @@ class ThemeFixture : public ::testing::Test {
   explicit ThemeFixture(double height = 1136) : display_(rt.scheduler, {0, 0, kWidth, height}, kWidth, height) {
     rt.runtime().images = &codec;
     rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
-    AssetsManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     Data::getInstance().screenData = ScreenData({unsigned(kWidth), unsigned(height)});
   }
   ~ThemeFixture() override {
     theme_.reset();
-    AssetsManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
     MyTheme::fontName = "Arial";
     platform::controls::KitDefaults::reset();
   }

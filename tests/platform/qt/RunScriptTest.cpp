@@ -41,6 +41,7 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"deactivate", cmd(Kind::Deactivate)},
       {"activate", cmd(Kind::Activate)},
       {"quit", cmd(Kind::Quit)},
+      {"close", cmd(Kind::Close)},
   };
   for (const auto& row : table) {
     const auto parsed = RunScript::parse(row.line);
@@ -69,6 +70,7 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"shot picture.jpg", ".png"},
       {"dump", "dump needs a file"},
       {"quit now", "quit takes nothing"},
+      {"close it", "close takes nothing"},
       {"Tap 1 2", "unknown command \"Tap\""},
   };
   for (const auto& [line, why] : table) {

@@ -95,6 +95,16 @@ TEST_F(WindowRun, AFailedCommandIsReportedAndTheRunEndsWithCodeOne) {
   EXPECT_EQ(exits, std::vector<int>{1});
 }
 
+TEST_F(WindowRun, CloseClosesTheWindowWhichEndsTheRunThroughTheExitFlow) {
+  auto run = runner("wait 10\nclose\nwait 10\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  EXPECT_TRUE(run->finished());
+  EXPECT_FALSE(window.widget()->isVisible());
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_FALSE(application.isActive());  // the exit flow left the front first
+}
+
 TEST_F(WindowRun, StartsWithoutAFirstScreenAfterTheTimeoutAndQuitsAtTheEndWhenAsked) {
   ScriptRunOptions options;
   options.quitAtEnd = true;

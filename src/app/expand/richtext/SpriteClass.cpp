@@ -2,13 +2,17 @@
 
 #include <map>
 
+#include "app/utils/Singleton.h"
+
 namespace app {
 namespace {
 
-std::map<std::string, SpriteClass::Factory, std::less<>>& kinds() {
-  static std::map<std::string, SpriteClass::Factory, std::less<>> table;
-  return table;
-}
+// The kinds defined in this run.
+struct Kinds {
+  std::map<std::string, SpriteClass::Factory, std::less<>> byName;
+};
+
+std::map<std::string, SpriteClass::Factory, std::less<>>& kinds() { return Singleton<Kinds>::get().byName; }
 
 }  // namespace
 
@@ -19,7 +23,5 @@ std::optional<SpriteClass> SpriteClass::find(std::string_view name) {
   if (it == kinds().end() || !it->second) return std::nullopt;
   return SpriteClass{it->first, it->second};
 }
-
-void SpriteClass::resetForTests() { kinds().clear(); }
 
 }  // namespace app

@@ -25,8 +25,6 @@ struct SpriteClass {
   static void define(SpriteClass kind);
   // The kind of this name, or nothing.
   static std::optional<SpriteClass> find(std::string_view name);
-  // Forgets every kind, so that each test starts from a fresh run.
-  static void resetForTests();
 };
 
 }  // namespace app

@@ -6,8 +6,6 @@ namespace app {
 
 WebShareContent& WebShareContent::getInstance() { return Singleton<WebShareContent>::get(); }
 
-void WebShareContent::resetForTests() { Singleton<WebShareContent>::reset(); }
-
 WebShareContent::WebShareContent() {
   Singleton<WebShareContent>::claim(this, "Singleton not create");
 }

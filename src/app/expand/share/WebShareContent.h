@@ -14,7 +14,6 @@ class WebShareContent {
   static inline std::string shareDefaultSiteUrl = "https://bbs.kavlo.com/";
 
   static WebShareContent& getInstance();
-  static void resetForTests();
 
   WebShareContent();
   ~WebShareContent();

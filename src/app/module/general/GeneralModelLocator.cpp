@@ -64,8 +64,6 @@ GeneralModelLocator& GeneralModelLocator::getInstance() {
   return locator;
 }
 
-void GeneralModelLocator::resetForTests() { Singleton<GeneralModelLocator>::reset(); }
-
 GeneralModelLocator::GeneralModelLocator() {
   Singleton<GeneralModelLocator>::claim(this);
   backAndNoRequest.set("backAndNoRequest", true);

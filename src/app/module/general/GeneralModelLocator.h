@@ -35,7 +35,6 @@ class GeneralModelLocator {
   // Also brings the emoticon table up to date with the data store's static tables,
   // so that tables which arrive after the locator was made still map their codes.
   static GeneralModelLocator& getInstance();
-  static void resetForTests();
 
   GeneralModelLocator();
   ~GeneralModelLocator();

@@ -8,8 +8,7 @@
 namespace app {
 
 InteractiveModelLocator& InteractiveModelLocator::getInstance() { return Singleton<InteractiveModelLocator>::get(); }
-void InteractiveModelLocator::resetForTests() { Singleton<InteractiveModelLocator>::reset(); }
-
+InteractiveModelLocator* InteractiveModelLocator::existing() { return Singleton<InteractiveModelLocator>::current(); }
 InteractiveModelLocator::InteractiveModelLocator() { Singleton<InteractiveModelLocator>::claim(this); }
 InteractiveModelLocator::~InteractiveModelLocator() { Singleton<InteractiveModelLocator>::release(this); }
 

@@ -27,7 +27,8 @@ class InteractiveModelLocator {
   using Value = platform::runtime::Value;
 
   static InteractiveModelLocator& getInstance();
-  static void resetForTests();
+  // The locator, or null when none exists (the run's end may have ended it already).
+  static InteractiveModelLocator* existing();
 
   InteractiveModelLocator();
   ~InteractiveModelLocator();

@@ -25,8 +25,6 @@ std::string savedText(const Value& saved, std::string_view key) {
 }  // namespace
 
 MyModelLocator& MyModelLocator::getInstance() { return Singleton<MyModelLocator>::get(); }
-void MyModelLocator::resetForTests() { Singleton<MyModelLocator>::reset(); }
-
 MyModelLocator::MyModelLocator() { Singleton<MyModelLocator>::claim(this); }
 MyModelLocator::~MyModelLocator() { Singleton<MyModelLocator>::release(this); }
 

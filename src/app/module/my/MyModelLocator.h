@@ -8,7 +8,6 @@ namespace app {
 class MyModelLocator {
  public:
   static MyModelLocator& getInstance();
-  static void resetForTests();
 
   MyModelLocator();
   ~MyModelLocator();

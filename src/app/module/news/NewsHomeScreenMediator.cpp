@@ -7,7 +7,8 @@ namespace app {
 void NewsHomeScreenMediator::init(platform::display::Event&) { InteractiveModelLocator::getInstance().clearIndex(); }
 
 void NewsHomeScreenMediator::destroy() {
-  InteractiveModelLocator::getInstance().clearNewsOfficalScreenImg();
+  // At the run's end the locator may be gone, and with it the page it would clear.
+  if (auto* locator = InteractiveModelLocator::existing()) locator->clearNewsOfficalScreenImg();
   BaseMediator::destroy();
 }
 

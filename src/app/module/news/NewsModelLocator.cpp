@@ -5,8 +5,6 @@
 namespace app {
 
 NewsModelLocator& NewsModelLocator::getInstance() { return Singleton<NewsModelLocator>::get(); }
-void NewsModelLocator::resetForTests() { Singleton<NewsModelLocator>::reset(); }
-
 NewsModelLocator::NewsModelLocator() { Singleton<NewsModelLocator>::claim(this); }
 NewsModelLocator::~NewsModelLocator() { Singleton<NewsModelLocator>::release(this); }
 

@@ -23,7 +23,6 @@ class NewsModelLocator {
   };
 
   static NewsModelLocator& getInstance();
-  static void resetForTests();
 
   NewsModelLocator();
   ~NewsModelLocator();

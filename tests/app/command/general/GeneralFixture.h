@@ -25,7 +25,6 @@ class GeneralFixture : public ServiceFixture {
  protected:
   void SetUp() override {
     ServiceFixture::SetUp();
-    resetGeneral();
     context = std::make_unique<platform::mvc::Context>();
     context->install<MvcsBundle>()
         .install<ViewMapExtension>()
@@ -39,15 +38,8 @@ class GeneralFixture : public ServiceFixture {
   }
   void TearDown() override {
     context.reset();
-    resetGeneral();
     ServiceFixture::TearDown();
   }
-  static void resetGeneral() {
-    GeneralModelLocator::resetForTests();
-    MyModelLocator::resetForTests();
-    MvcEventDispatcher::resetForTests();
-  }
-
   static void dispatch(const std::shared_ptr<GameEvent>& event) { MvcEventDispatcher::dispatch(event); }
   // Answers the latest request with `json` and lets the reply be handled.
   void answer(const std::string& json) { answer(rt.http.last().id, json); }

@@ -21,14 +21,6 @@ using platform::runtime::Value;
 // remembered-action hooks are in place before any screen exists.
 class GeneralConfigTest : public StartFixture {
  protected:
-  void TearDown() override {
-    Service::resetForTests();
-    ResponseErrorManager::resetForTests();
-    GeneralModelLocator::resetForTests();
-    MyModelLocator::resetForTests();
-    MvcEventDispatcher::resetForTests();
-    StartFixture::TearDown();
-  }
   Value lastBody() { return Value::parse(rt->http.last().request.body); }
 };
 

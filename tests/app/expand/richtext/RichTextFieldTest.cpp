@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/expand/richtext/RichTextField.h"
 #include "app/expand/richtext/SpriteClass.h"
 #include "platform/controls/ControlsFixture.h"
@@ -49,7 +50,7 @@ class RichTextFieldTest : public platform::controls::test::ControlsFixture {
       SpriteClass::define({name, [] { return picture(); }});
     }
   }
-  ~RichTextFieldTest() override { SpriteClass::resetForTests(); }
+  ~RichTextFieldTest() override { AppServices::resetForTests(); }
   RichTextField field;
 };
 

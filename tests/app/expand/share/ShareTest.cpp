@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/ShareManager.h"
 #include "app/core/WebPageManager.h"
 #include "app/core/StageManager.h"
@@ -15,7 +16,7 @@ namespace display = platform::display;
 
 class WeiboLink : public ::testing::Test {
  protected:
-  ~WeiboLink() override { WebShareContent::resetForTests(); }
+  ~WeiboLink() override { AppServices::resetForTests(); }
   static std::string query(const std::string& link, const std::string& key) {
     const auto at = link.find("&" + key + "=");
     if (at == std::string::npos) return "(missing)";
@@ -61,10 +62,7 @@ TEST_F(WeiboLink, ATitleReachesTheSharePageWhole) {
 class ShareSheet : public UiFixture {
  protected:
   ~ShareSheet() override {
-    ShareManager::resetForTests();
-    WebPageManager::resetForTests();
-    WebShareContent::resetForTests();
-    StageManager::resetForTests();
+    AppServices::resetForTests();
   }
   ShareContent& sheet() { return *ShareManager::getInstance().shareContent(); }
   bool onTopLayer() { return sheet().parent() == main->topLayer().get(); }

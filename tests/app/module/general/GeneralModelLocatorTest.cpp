@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command/general/GeneralFixture.h"
+#include "app/core/AppServices.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/expand/MyPickerList.h"
@@ -103,7 +104,7 @@ TEST_F(GeneralModelLocatorTest, GetFaceGivesANewCopyOfPictures1To20Only) {
   platform::qt::QtImageCodec codec;
   rt.runtime().images = &codec;
   rt.runtime().settings.assetsDir = std::string(SORVANI_BINARY_DIR) + "/assets";
-  AssetsManager::resetForTests();
+  AppServices::resetForTests();
 
   EXPECT_EQ(locator().getFace(0), nullptr);
   EXPECT_EQ(locator().getFace(21), nullptr);
@@ -118,7 +119,7 @@ TEST_F(GeneralModelLocatorTest, GetFaceGivesANewCopyOfPictures1To20Only) {
   // A copy: drawing on it leaves the next one as packaged.
   first->fillRect({0, 0, 4, 4}, 0xFF00FF00);
   EXPECT_NE(locator().getFace(1)->getPixel32(1, 1), 0xFF00FF00u);
-  AssetsManager::resetForTests();
+  AppServices::resetForTests();  // before the codec goes
 }
 
 TEST_F(GeneralModelLocatorTest, DistrictCascadeRoutesTheLatestQueryOnly) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/AppServices.h"
 #include "app/core/Data.h"
 #include "app/expand/ChatEipItem.h"
 #include "app/mvc/BaseMediator.h"
@@ -34,17 +35,13 @@ class TextAndImageSpriteTest : public platform::controls::test::ControlsFixture 
   TextAndImageSpriteTest() {
     rt.runtime().settings.server = "https://club.test/";
     BaseMediator::can_request = true;
-    Data::resetForTests();
-    FontManager::resetForTests();
-    ResoucesManager::resetForTests();
+    AppServices::resetForTests();
     Data::getInstance().screenData = ScreenData(ScreenData::DeviceSize{640, 1136});
     ResoucesManager::getInstance().setAssets(std::make_shared<MyAssetManager>());
   }
   ~TextAndImageSpriteTest() override {
     stage()->removeChildren(0, -1, true);
-    ResoucesManager::resetForTests();
-    FontManager::resetForTests();
-    Data::resetForTests();
+    AppServices::resetForTests();
   }
 
   std::shared_ptr<TextAndImageSprite> body(const std::string& markup) {

@@ -21,12 +21,6 @@ namespace app::testing {
 // home on show, and helpers to read and answer the club-server requests by action.
 class NewsFixture : public ShellFixture {
  protected:
-  void TearDown() override {
-    NewsModelLocator::resetForTests();
-    InteractiveModelLocator::resetForTests();
-    ShellFixture::TearDown();
-  }
-
   // Starts the app, which shows the news home first.
   void startOnNewsHome() {
     if (!rt) run();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../main/ShellFixture.h"
+#include "app/core/AppServices.h"
 #include "app/core/IMainUI.h"
 #include "app/core/ShareManager.h"
 #include "app/expand/share/ShareContent.h"
@@ -42,6 +43,7 @@
 
 namespace {
 
+using app::AppServices;
 using app::NewsModelLocator;
 using app::NewsVideoDetailScreen;
 using platform::runtime::Value;
@@ -58,13 +60,11 @@ struct RecordingMainUI : display::Sprite, app::IMainUI {
 class NewsDetailBack : public ::testing::Test {
  protected:
   void SetUp() override {
-    NewsModelLocator::resetForTests();
-    app::UIManager::resetForTests();
+    AppServices::resetForTests();
     app::UIManager::getInstance().setMainUI(ui);
   }
   void TearDown() override {
-    app::UIManager::resetForTests();
-    NewsModelLocator::resetForTests();
+    AppServices::resetForTests();
   }
   std::shared_ptr<RecordingMainUI> ui = std::make_shared<RecordingMainUI>();
 };
@@ -123,19 +123,7 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
     run();
     if (realPictures) rt->runtime().images = &qtCodec;
     setFirstIn();
-    NewsModelLocator::resetForTests();
-    app::InteractiveModelLocator::resetForTests();
-    app::ResoucesManager::resetForTests();
-    app::ShareManager::resetForTests();
-    app::WebShareContent::resetForTests();
     startApp();
-  }
-  void TearDown() override {
-    NewsModelLocator::resetForTests();
-    app::InteractiveModelLocator::resetForTests();
-    app::ShareManager::resetForTests();
-    app::WebShareContent::resetForTests();
-    ShellFixture::TearDown();
   }
 
   // The main navigator's fade, with room for the frames around it.
