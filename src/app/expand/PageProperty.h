@@ -10,7 +10,7 @@ class PageProperty {
  public:
   static constexpr int PAGE_SIZE = 20;
 
-  explicit PageProperty(int pageSize = PAGE_SIZE, int pageIndex = 1) : pageSize(pageSize), pageIndex(pageIndex) {}
+  explicit PageProperty(int size = PAGE_SIZE, int index = 1) : pageSize(size), pageIndex(index) {}
 
   // recordCount / pageSize, rounded up; 0 for a page size that is not positive.
   int pageCount() const;

@@ -22,8 +22,9 @@ struct TabDataVO {
   static constexpr unsigned INPUT_NUM_TYPE = 11;
   static constexpr unsigned CHOOSE2_TYPE = 12;
 
-  explicit TabDataVO(platform::runtime::Value data = platform::runtime::Value::object(), unsigned type = CONTENT_TYPE)
-      : data(std::move(data)), type(type) {}
+  explicit TabDataVO(platform::runtime::Value fields = platform::runtime::Value::object(),
+                     unsigned rowType = CONTENT_TYPE)
+      : data(std::move(fields)), type(rowType) {}
 
   platform::runtime::Value title() const { return data.get("title"); }
   platform::runtime::Value content() const { return data.get("content"); }

@@ -110,26 +110,26 @@ TEST_F(InputControlsTest, PickerOpensThroughTheAppManagerAndNotWhileEmpty) {
 }
 
 TEST_F(InputControlsTest, LabelMeasuresEveryNewTextBeforeCuttingIt) {
-  constexpr int kWidth = 120;
+  constexpr int kCutWidth = 120;
   const std::string longText = "东风悦达起亚智跑车友会精华帖子标题";
   auto label = add(std::make_shared<MyLabel>());
   label->setText(longText);
   const int longNatural = label->naturalWidth();
-  ASSERT_GT(longNatural, kWidth);
-  label->setWidth(kWidth);
+  ASSERT_GT(longNatural, kCutWidth);
+  label->setWidth(kCutWidth);
   validateAll();
   ASSERT_GE(label->text().size(), 3u);
   EXPECT_EQ(label->text().substr(label->text().size() - 3), "...");
   EXPECT_LT(label->text().size(), longText.size() + 3);
   EXPECT_TRUE(longText.starts_with(label->text().substr(0, label->text().size() - 3)));
-  EXPECT_LT(label->width(), kWidth + 30);  // its own width: the cut text plus the dots
+  EXPECT_LT(label->width(), kCutWidth + 30);  // its own width: the cut text plus the dots
 
   // A short text in the reused label is measured anew and is not cut.
   label->setText("车友会");
   validateAll();
   EXPECT_EQ(label->text(), "车友会");
-  EXPECT_LT(label->naturalWidth(), kWidth);
-  EXPECT_EQ(label->width(), kWidth);
+  EXPECT_LT(label->naturalWidth(), kCutWidth);
+  EXPECT_EQ(label->width(), kCutWidth);
 
   // And a long one after a short one is cut again.
   label->setText(longText);

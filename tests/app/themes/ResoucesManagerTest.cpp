@@ -240,7 +240,7 @@ TEST_P(EvictionTest, TheHundredAndFirstPictureDropsTheFirstWithoutEndingIt) {
 INSTANTIATE_TEST_SUITE_P(BothCaches, EvictionTest,
                          ::testing::Values(EvictionCase{true, " texture removed in runtime"},
                                            EvictionCase{false, " texture removed in local"}),
-                         [](const auto& info) { return info.param.isCache ? "Runtime" : "Local"; });
+                         [](const auto& testCase) { return testCase.param.isCache ? "Runtime" : "Local"; });
 
 TEST_F(RemotePicturesTest, FailedPictureIsSkippedOnlyWhileRequestsAreOn) {
   res().ioErrorDict.insert("data_gone");

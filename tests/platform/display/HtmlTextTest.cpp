@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"declarations", "<!DOCTYPE html><?xml version='1.0'?><![CDATA[x]]>t", "t"},
         TextCase{"strayEndTags", "</b>stray</i></p></font>", "stray"},
         TextCase{"unclosedStyles", "<b>bold <i>both", "bold both"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Compares only the fields the expectation sets.
 void expectFields(const TextFormat& actual, const TextFormat& expected, const std::string& where) {

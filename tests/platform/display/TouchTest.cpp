@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](DisplayObject&, DisplayObject& r) { r.setTouchable(false); }, "stage"},
                       HitCase{"scaled to nothing passes", [](DisplayObject& b, DisplayObject&) { b.setScaleX(0); },
                               "background"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& testCase) { return std::to_string(testCase.index); });
 
 TEST_F(TouchTest, AZeroScaleObjectIsNotHitAnywhereElse) {
   button->setScale(0);

@@ -59,7 +59,7 @@ TEST(LocalEventMap, OutlivingItsDispatcherIsHarmless) {
 
 // A mediator-like owner whose handler counts into a tally that outlives it.
 struct Owner {
-  explicit Owner(int& tally) : tally(&tally) {}
+  explicit Owner(int& counter) : tally(&counter) {}
   void onAny(Event&) { ++*tally; }
   platform::base::Lifetime& lifetime() { return lifetime_; }
   int* tally;

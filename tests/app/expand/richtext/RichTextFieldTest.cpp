@@ -214,7 +214,10 @@ TEST_F(RichTextFieldTest, InsertSpriteSourcesAndScaling) {
 
 TEST_F(RichTextFieldTest, PicturesCoverTheirPlaceholdersAtTheNextFrame) {
   field.setSize(300, 200);
-  field.setDefaultTextFormat(display::TextFormat{.size = 20, .color = display::Color(0x336699)});
+  display::TextFormat format;
+  format.size = 20;
+  format.color = display::Color(0x336699);
+  field.setDefaultTextFormat(format);
   field.append("早上好", {at(1, picture(30, 30)), at(3, picture(16, 40))});
   EXPECT_EQ(field.sprite()->numChildren(), 0) << "placing waits for the frame";
   frame();
