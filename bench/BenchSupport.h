@@ -13,11 +13,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 
-#include "platform/display/TextFormat.h"
+#include "platform/base/TextFormat.h"
+#include "platform/base/Value.h"
 #include "platform/qt/GuiApplication.h"
 #include "platform/qt/QtFontRegistry.h"
 #include "platform/qt/QtTextEngine.h"
-#include "platform/runtime/Value.h"
 
 namespace bench {
 

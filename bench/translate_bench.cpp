@@ -21,7 +21,7 @@
 #include "app/model/news/NewsSimpleVO.h"
 #include "app/utils/Log.h"
 #include "app/utils/MyObjectTranslator.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace {
 

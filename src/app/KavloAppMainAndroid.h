@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

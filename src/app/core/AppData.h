@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/runtime/DeviceInfo.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

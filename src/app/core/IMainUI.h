@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

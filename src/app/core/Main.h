@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/base/NativeObject.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/runtime/NativeObject.h"
 
 namespace app {
 

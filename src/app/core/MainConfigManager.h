@@ -6,7 +6,7 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/runtime/NetworkProbe.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/core/AppData.h"
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/runtime/DeviceInfo.h"
 
 namespace platform::display {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/Display.h"
-#include "platform/display/Geometry.h"
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
+#include "platform/display/Display.h"
 
 namespace platform::mvc {
 class Context;

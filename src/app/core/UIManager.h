@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/expand/IBasePopUpContentManager.h"
+#include "platform/base/Value.h"
 #include "platform/controls/Button.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "app/device/LocGpsBaiDu.h"
 #include "app/model/GameData.h"
 #include "app/utils/Singleton.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/runtime/CalendarDate.h"
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
+#include "platform/runtime/CalendarDate.h"
 
 namespace app {
 

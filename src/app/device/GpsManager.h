@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/display/Event.h"
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/Event.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
 
 namespace app {
 

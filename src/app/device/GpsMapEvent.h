@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/base/Event.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -1,11 +1,11 @@
 #include "app/device/LocGpsBaiDu.h"
 
 #include "app/device/GpsMapEvent.h"
+#include "platform/base/Value.h"
 #include "platform/runtime/ErrorEvent.h"
 #include "platform/runtime/GeoPositionEvent.h"
 #include "platform/runtime/LocationService.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 namespace {

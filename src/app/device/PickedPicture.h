@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/NativeObject.h"
 #include "platform/display/Texture.h"
-#include "platform/runtime/NativeObject.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 namespace platform::runtime {
 class WebView;

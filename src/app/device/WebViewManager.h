@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
 
 namespace app {
 

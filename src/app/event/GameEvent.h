@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/display/Event.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Event.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

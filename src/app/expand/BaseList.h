@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/expand/PageProperty.h"
+#include "platform/base/Value.h"
 #include "platform/controls/List.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::display {
 class Image;

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/expand/BaseControl.h"
+#include "platform/base/TextFormat.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
-#include "platform/display/TextFormat.h"
 
 namespace app {
 

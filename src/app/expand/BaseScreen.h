@@ -7,8 +7,8 @@
 
 #include "app/expand/IBaseScreen.h"
 #include "app/mvc/IViewData.h"
+#include "platform/base/Value.h"
 #include "platform/controls/Screen.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/controls/ScreenNavigator.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

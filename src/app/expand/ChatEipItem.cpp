@@ -9,10 +9,10 @@
 #include "app/module/general/GeneralModelLocator.h"
 #include "app/themes/FontManager.h"
 #include "app/utils/Singleton.h"
+#include "platform/base/Utf16.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/Image.h"
 #include "platform/display/classic/BitmapImage.h"
-#include "platform/runtime/Utf16.h"
 
 namespace app {
 namespace display = platform::display;

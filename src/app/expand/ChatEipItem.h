@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/expand/richtext/RichTextField.h"
+#include "platform/base/TextFormat.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/TextFormat.h"
 #include "platform/display/classic/BitmapData.h"
 
 namespace app {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Lifetime.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/ImagePicker.h"
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
-#include "platform/base/Lifetime.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/expand/BaseControl.h"
+#include "platform/base/Value.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Texture.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

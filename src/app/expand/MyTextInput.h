@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/controls/TextInput.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 namespace app {
 
-TopHeader::TopHeader(bool hasBack, bool hasSet, Handler backHandler, Handler setHandler)
-    : hasBack(hasBack), hasSet(hasSet), backHandler(std::move(backHandler)), setHandler(std::move(setHandler)) {}
+TopHeader::TopHeader(bool withBack, bool withSet, Handler onBack, Handler onSet)
+    : hasBack(withBack), hasSet(withSet), backHandler(std::move(onBack)), setHandler(std::move(onSet)) {}
 
 }  // namespace app

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/EventDispatcher.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Header.h"
-#include "platform/display/EventDispatcher.h"
 
 namespace app {
 

@@ -60,7 +60,7 @@
 #include "app/model/news/NewsSimpleVO.h"
 #include "app/utils/BindData.h"
 #include "app/utils/ObservableProperties.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

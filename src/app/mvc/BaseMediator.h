@@ -8,11 +8,11 @@
 #include "app/event/GameEvent.h"
 #include "app/utils/BindData.h"
 #include "app/utils/BindUtils.h"
+#include "platform/base/Value.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/IMediator.h"
 #include "platform/mvc/LocalEventMap.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Value.h"
 #include "platform/mvc/ICommand.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/utils/MyString.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/net/MonitorNetVO.h"
+#include "platform/base/Value.h"
 #include "platform/runtime/HttpClient.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/net/MonitorNetVO.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

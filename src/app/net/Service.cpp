@@ -1,6 +1,6 @@
 #include "app/net/Service.h"
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 #include <algorithm>
 #include <exception>

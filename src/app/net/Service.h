@@ -8,9 +8,9 @@
 #include "app/mvc/IServiceCommand.h"
 #include "app/net/MonitorNetVO.h"
 #include "app/net/RequestOptions.h"
+#include "platform/base/Value.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/HttpClient.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 namespace app {
 

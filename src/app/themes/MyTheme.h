@@ -9,6 +9,9 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/base/Geometry.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/TextFormat.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/Header.h"
@@ -17,15 +20,11 @@
 #include "platform/controls/TextInput.h"
 #include "platform/controls/Theme.h"
 #include "platform/display/Direction.h"
-#include "platform/display/Geometry.h"
 #include "platform/display/Scale3Textures.h"
 #include "platform/display/Scale9Textures.h"
-#include "platform/display/TextFormat.h"
-#include "platform/runtime/NativeObject.h"
 
 namespace platform::display {
 class DisplayObjectContainer;
-class Event;
 class Texture;
 class TextureAtlas;
 class TiledImage;

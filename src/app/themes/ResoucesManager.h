@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class Texture;

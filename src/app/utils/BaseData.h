@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/utils/ValueObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

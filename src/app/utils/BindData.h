@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "app/utils/DataChangeEvent.h"
-#include "platform/display/EventDispatcher.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/EventDispatcher.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/utils/BindData.h"
-#include "platform/display/Event.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Event.h"
 #include "platform/base/Lifetime.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/Event.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Event.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 
 #include "app/utils/MyObjectTranslator.h"
 #include "app/utils/TypedList.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 // The kinds a declared field can have. Each kind names the C++ type of the field and
 // the typed operations on it: translation from server data, the setter's conversion,

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/event/GameEvent.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/mvc/EventBus.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "app/utils/IHashData.h"
 #include "app/utils/TypedList.h"
 #include "app/utils/VoDictionary.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Utf16.h"
+#include "platform/base/Value.h"
 #include "platform/runtime/Compression.h"
 #include "platform/runtime/TextEncoding.h"
-#include "platform/runtime/Utf16.h"
-#include "platform/runtime/Value.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include "app/utils/Singleton.h"
 #include "app/utils/StringUtil.h"
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include "app/utils/FieldKinds.h"
 #include "app/utils/FieldTable.h"
 #include "app/utils/ValueObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 // Declares the observable properties of a BindData subclass once, like the value
 // objects' fields (ValueObject.h): each entry is (kind, name, setter[, initial]) and

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

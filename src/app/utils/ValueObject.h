@@ -11,8 +11,8 @@
 #include "app/utils/FieldTable.h"
 #include "app/utils/IHashData.h"
 #include "app/utils/MyObjectTranslator.h"
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

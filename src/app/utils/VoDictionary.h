@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/TextFormat.h"
 #include "platform/controls/LayoutAlign.h"
 #include "platform/controls/ListItemRenderer.h"
 #include "platform/controls/Padded.h"
 #include "platform/controls/TextFieldTextRenderer.h"
-#include "platform/display/TextFormat.h"
 
 namespace platform::controls {
 

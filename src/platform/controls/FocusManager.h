@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/EventDispatcher.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/EventDispatcher.h"
 
 namespace platform::display {
 class Display;

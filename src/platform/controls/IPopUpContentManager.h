@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
+#include "platform/base/EventDispatcher.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/EventDispatcher.h"
 
 namespace platform::controls {
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "platform/base/EventDispatcher.h"
 #include "platform/controls/VirtualItemSizes.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/EventDispatcher.h"
 
 namespace platform::controls {
 

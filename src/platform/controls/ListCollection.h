@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/EventDispatcher.h"
+#include "platform/base/Value.h"
 
 namespace platform::controls {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Value.h"
 #include "platform/controls/Control.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::controls {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::controls {
 

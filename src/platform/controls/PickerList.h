@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Value.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/IPopUpContentManager.h"
 #include "platform/controls/List.h"
 #include "platform/controls/ListCollection.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::controls {
 

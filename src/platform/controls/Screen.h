@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/Value.h"
 #include "platform/controls/Control.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::runtime {
 class NativeApplication;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Value.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ScreenNavigatorItem.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::controls {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Value.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ToggleGroup.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::controls {
 

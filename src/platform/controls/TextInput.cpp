@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Utf16.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEngine.h"
 #include "platform/runtime/NativeTextEditorFactory.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/runtime/Utf16.h"
 
 namespace platform::controls {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/TextFormat.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/KitDefaults.h"
 #include "platform/controls/Padded.h"
 #include "platform/controls/TextRestrict.h"
 #include "platform/display/TextField.h"
-#include "platform/display/TextFormat.h"
 #include "platform/display/Touch.h"
 #include "platform/runtime/NativeTextEditor.h"
 

@@ -1,6 +1,6 @@
 #include "platform/controls/TextRestrict.h"
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 namespace platform::controls {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 namespace platform::controls {
 

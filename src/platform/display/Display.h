@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Scheduler.h"

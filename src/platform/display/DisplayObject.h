@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/display/Geometry.h"
+#include "platform/base/EventDispatcher.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Painter.h"
 
 namespace platform::display {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/base/Geometry.h"
 #include "platform/display/Display.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Geometry.h"
 
 namespace platform::display {
 namespace {

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Geometry.h"
+
 namespace platform::display {
 
 class Display;
 class DisplayObject;
-struct Matrix;
 
 // What a member sees, as data: the visible objects of the stage and of the
 // classic overlay, each with its class, name, bounds in device pixels, its

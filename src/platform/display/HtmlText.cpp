@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 namespace platform::display {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/TextFormat.h"
 #include "platform/display/StyledText.h"
-#include "platform/display/TextFormat.h"
 
 namespace platform::display {
 

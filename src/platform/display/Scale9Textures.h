@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Texture.h"
 
 namespace platform::display {

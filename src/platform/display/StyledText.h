@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 namespace platform::display {
 

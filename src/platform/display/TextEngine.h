@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/TextFormat.h"
 #include "platform/display/StyledText.h"
-#include "platform/display/TextFormat.h"
 #include "platform/display/Texture.h"
 
 namespace platform::display {

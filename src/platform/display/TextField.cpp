@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/Utf16.h"
 #include "platform/display/HtmlText.h"
-#include "platform/runtime/Utf16.h"
 
 namespace platform::display {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/TextFormat.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/StyledText.h"
 #include "platform/display/TextEngine.h"
-#include "platform/display/TextFormat.h"
 #include "platform/display/TextTexture.h"
 
 namespace platform::display {

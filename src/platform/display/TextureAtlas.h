@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Texture.h"
 
 namespace platform::display {

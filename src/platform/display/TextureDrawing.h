@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Texture.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/Event.h"
-#include "platform/display/Geometry.h"
+#include "platform/base/Event.h"
+#include "platform/base/Geometry.h"
 
 namespace platform::display {
 

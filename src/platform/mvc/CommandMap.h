@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/Event.h"
+#include "platform/base/Event.h"
+#include "platform/base/Lifetime.h"
 #include "platform/mvc/EventBus.h"
 #include "platform/mvc/ICommand.h"
 #include "platform/mvc/Logger.h"
-#include "platform/base/Lifetime.h"
 
 namespace platform::mvc {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 namespace platform::mvc {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
 namespace platform::mvc {
 

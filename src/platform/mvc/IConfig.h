@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
 namespace platform::mvc {
 

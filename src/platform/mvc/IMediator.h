@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/base/NativeObject.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/runtime/NativeObject.h"
 
 namespace platform::mvc {
 

@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 namespace platform::mvc {
 

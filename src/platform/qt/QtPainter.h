@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Painter.h"
 
 class QPainter;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Texture.h"
+#include "platform/base/Bitmap.h"
 
 namespace platform::runtime {
 

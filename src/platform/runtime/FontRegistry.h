@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::runtime {
 

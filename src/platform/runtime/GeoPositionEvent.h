@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Event.h"
+#include "platform/base/Event.h"
 
 namespace platform::runtime {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/Texture.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Bitmap.h"
+#include "platform/base/Value.h"
 
 namespace platform::runtime {
 

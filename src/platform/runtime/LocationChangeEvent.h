@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/display/Event.h"
+#include "platform/base/Event.h"
 
 namespace platform::runtime {
 

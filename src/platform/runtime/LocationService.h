@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 namespace platform::runtime {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 #include "platform/runtime/KeyboardEvent.h"
 
 namespace platform::runtime {

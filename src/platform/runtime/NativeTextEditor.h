@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Geometry.h"
-#include "platform/display/TextFormat.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/TextFormat.h"
 
 namespace platform::runtime {
 

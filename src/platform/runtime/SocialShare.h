@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::runtime {
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/TextEncoding.h"
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/EventDispatcher.h"
-#include "platform/display/Geometry.h"
-#include "platform/display/Texture.h"
+#include "platform/base/Bitmap.h"
+#include "platform/base/EventDispatcher.h"
+#include "platform/base/Geometry.h"
 
 namespace platform::runtime {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 #include "platform/testing/FakeNativeTextEditorFactory.h"
 
 namespace platform::testing {

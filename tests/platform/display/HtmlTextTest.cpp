@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 namespace platform::display {
 

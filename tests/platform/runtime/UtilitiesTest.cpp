@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Utf16.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Compression.h"
 #include "platform/runtime/LocalTime.h"
 #include "platform/runtime/TextEncoding.h"
-#include "platform/runtime/Utf16.h"
 
 using platform::runtime::Base64;
 using platform::runtime::Compression;

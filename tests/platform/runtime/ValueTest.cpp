@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 using platform::runtime::NativeObject;
 using platform::runtime::Value;

@@ -8,11 +8,11 @@
 
 #include <pugixml.hpp>
 
+#include "platform/base/Utf16.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/classic/BitmapData.h"
 #include "platform/display/classic/BitmapImage.h"
 #include "platform/runtime/Diagnostics.h"
-#include "platform/runtime/Utf16.h"
 
 namespace app {
 namespace display = platform::display;

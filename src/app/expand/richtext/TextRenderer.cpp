@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/themes/FontManager.h"
-#include "platform/display/Event.h"
+#include "platform/base/Event.h"
 
 namespace app {
 namespace display = platform::display;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class BitmapData;

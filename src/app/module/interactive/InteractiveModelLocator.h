@@ -7,7 +7,7 @@
 
 #include "app/module/interactive/InteractiveVO.h"
 #include "app/module/interactive/MyShoppingCartVO.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class DisplayObject;

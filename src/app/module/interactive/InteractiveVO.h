@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

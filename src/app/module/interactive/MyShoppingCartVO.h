@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/Singleton.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 namespace {

@@ -10,8 +10,8 @@
 #include "app/module/news/NewsModelLocator.h"
 #include "app/themes/AssetsManager.h"
 #include "app/utils/TypedList.h"
+#include "platform/base/Event.h"
 #include "platform/controls/Button.h"
-#include "platform/display/Event.h"
 
 namespace app {
 

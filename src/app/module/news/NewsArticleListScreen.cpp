@@ -4,8 +4,8 @@
 #include "app/expand/TopHeader.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
+#include "platform/base/Event.h"
 #include "platform/controls/Button.h"
-#include "platform/display/Event.h"
 #include "platform/display/Image.h"
 
 namespace app {

@@ -8,9 +8,6 @@
 namespace platform::controls {
 class PageIndicator;
 }  // namespace platform::controls
-namespace platform::display {
-class Event;
-}  // namespace platform::display
 
 namespace app {
 

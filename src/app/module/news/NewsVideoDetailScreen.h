@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/expand/TabTopScreen.h"
+#include "platform/base/Value.h"
 #include "platform/runtime/Scheduler.h"
-#include "platform/runtime/Value.h"
 
 namespace platform::controls {
 class Button;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/mvc/BaseMediator.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class Texture;

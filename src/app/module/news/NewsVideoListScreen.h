@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/module/news/NewsArticleListScreen.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app {
 

@@ -10,7 +10,6 @@ namespace platform::controls {
 class Button;
 }  // namespace platform::controls
 namespace platform::display {
-class Event;
 class Image;
 class TextField;
 }  // namespace platform::display

@@ -11,8 +11,8 @@
 #include "app/themes/FontManager.h"
 #include "app/utils/MyDateFormat.h"
 #include "app/utils/StringUtil.h"
+#include "platform/base/Event.h"
 #include "platform/controls/Label.h"
-#include "platform/display/Event.h"
 #include "platform/display/Image.h"
 
 namespace app {

@@ -9,7 +9,6 @@ namespace platform::controls {
 class Label;
 }
 namespace platform::display {
-class Event;
 }
 
 namespace app {

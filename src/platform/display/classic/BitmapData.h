@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Texture.h"
 
 namespace platform::display {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Utf16.h"
 #include "platform/display/HtmlText.h"
-#include "platform/runtime/Utf16.h"
 
 namespace platform::display {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/display/Painter.h"
 
 namespace platform::display {

@@ -10,7 +10,7 @@
 #include "app/net/ResponseErrorManager.h"
 #include "app/net/Service.h"
 #include "app/utils/MvcEventDispatcher.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
 namespace app::testing {
 namespace {

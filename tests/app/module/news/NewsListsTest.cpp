@@ -5,8 +5,8 @@
 #include "NewsArticleTestSupport.h"
 #include "app/module/news/NewsArticleListScreen.h"
 #include "app/module/news/NewsVideoListScreen.h"
+#include "platform/base/Event.h"
 #include "platform/controls/Button.h"
-#include "platform/display/Event.h"
 
 namespace app::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/display/EventDispatcher.h"
+#include "platform/base/EventDispatcher.h"
 
 #include <algorithm>
 
-namespace platform::display {
+namespace platform::base {
 
 namespace {
 ListenerId nextListenerId = 1;
@@ -157,9 +157,9 @@ void EventDispatcher::dispatchEvent(Event& event) {
   event.currentTarget_ = nullptr;
 }
 
-void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, runtime::Value data) {
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, Value data) {
   Event e{std::string(type), bubbles, std::move(data)};
   dispatchEvent(e);
 }
 
-}  // namespace platform::display
+}  // namespace platform::base

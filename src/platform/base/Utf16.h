@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::runtime {
+namespace platform::base {
 
 // Counting of texts as the original runtime counted them: in UTF-16 code units,
 // so a Chinese character is one unit and an emoji outside the basic plane two.
@@ -32,4 +32,9 @@ class Utf16 {
   static std::string fromUtf16(std::u16string_view units);
 };
 
+}  // namespace platform::base
+
+// The runtime layer knows them by these names.
+namespace platform::runtime {
+using base::Utf16;
 }  // namespace platform::runtime

@@ -1,6 +1,6 @@
-#include "platform/runtime/Value.h"
+#include "platform/base/Value.h"
 
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform::runtime {
+namespace platform::base {
 
 // Keyed entries in insertion order. Small objects are searched by a plain scan,
 // which beats hashing for the dozen keys a reply record has; from kIndexFrom
@@ -922,4 +922,4 @@ Value Value::clone() const {
   return Access::cloneInto(*this, copies, 0);
 }
 
-}  // namespace platform::runtime
+}  // namespace platform::base

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace platform::display {
+namespace platform::base {
 
 struct Point {
   double x = 0;
@@ -90,4 +90,13 @@ using Color = std::uint32_t;
 
 constexpr Color rgb(std::uint32_t rgb24) { return 0xFF000000u | (rgb24 & 0xFFFFFFu); }
 
+}  // namespace platform::base
+
+// The display layer knows them by these names.
+namespace platform::display {
+using base::Point;
+using base::Rect;
+using base::Matrix;
+using base::Color;
+using base::rgb;
 }  // namespace platform::display

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform::runtime {
+namespace platform::base {
 
 // Root of every C++ object that can travel inside a dynamic Value (value
 // objects, pictures, screens, display objects). className() is the run-time
@@ -14,4 +14,9 @@ class NativeObject {
   virtual std::string className() const { return "Object"; }
 };
 
+}  // namespace platform::base
+
+// The runtime layer knows them by these names.
+namespace platform::runtime {
+using base::NativeObject;
 }  // namespace platform::runtime

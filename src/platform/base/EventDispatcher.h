@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/base/Lifetime.h"
-#include "platform/display/Event.h"
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
-namespace platform::display {
+namespace platform::base {
 
 using ListenerId = std::uint64_t;
-using base::Lifetime;
-using base::Subscription;
 
 // Listeners by event type, called by priority (higher first), then in the order
 // they were added. Listeners added during a dispatch wait for the next one;
@@ -29,7 +27,7 @@ using base::Subscription;
 // lifetime, so it ends with the owner and no destructor removes it by hand; the
 // (owner, method) pair names it, so adding the same pair twice is a no-op and
 // removeEventListener(type, owner, method) stops it early.
-class EventDispatcher : public runtime::NativeObject, public std::enable_shared_from_this<EventDispatcher> {
+class EventDispatcher : public NativeObject, public std::enable_shared_from_this<EventDispatcher> {
  public:
   using Listener = std::function<void(Event&)>;
 
@@ -70,7 +68,7 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
   // here.
   virtual void dispatchEvent(Event& event);
   // Shorthand for a plain event of this type.
-  void dispatchEventWith(std::string_view type, bool bubbles = false, runtime::Value data = {});
+  void dispatchEventWith(std::string_view type, bool bubbles = false, Value data = {});
 
   // What this object listens to elsewhere, and the closures it guarded; ends with it.
   Lifetime& lifetime() { return lifetime_; }
@@ -110,4 +108,12 @@ class EventDispatcher : public runtime::NativeObject, public std::enable_shared_
   Lifetime lifetime_;
 };
 
+}  // namespace platform::base
+
+// The display layer knows them by these names.
+namespace platform::display {
+using base::EventDispatcher;
+using base::ListenerId;
+using base::Lifetime;
+using base::Subscription;
 }  // namespace platform::display

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/runtime/NativeObject.h"
+#include "platform/base/NativeObject.h"
 
-namespace platform::runtime {
+namespace platform::base {
 
 class Value;
 using ValueList = std::vector<Value>;
@@ -162,4 +162,12 @@ class Value {
   Rep rep_;
 };
 
+}  // namespace platform::base
+
+// The runtime layer knows them by these names.
+namespace platform::runtime {
+using base::Value;
+using base::ValueList;
+using base::Function;
+using base::Bytes;
 }  // namespace platform::runtime

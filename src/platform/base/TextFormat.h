@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/Geometry.h"
+#include "platform/base/Geometry.h"
 
-namespace platform::display {
+namespace platform::base {
 
 enum class TextAlign { Left, Center, Right, Justify };
 
@@ -89,4 +89,10 @@ struct TextFormat {
   bool operator==(const TextFormat&) const = default;
 };
 
+}  // namespace platform::base
+
+// The display layer knows them by these names.
+namespace platform::display {
+using base::TextAlign;
+using base::TextFormat;
 }  // namespace platform::display

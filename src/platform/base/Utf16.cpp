@@ -1,8 +1,8 @@
-#include "platform/runtime/Utf16.h"
+#include "platform/base/Utf16.h"
 
 #include <algorithm>
 
-namespace platform::runtime {
+namespace platform::base {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -134,4 +134,4 @@ void Utf16::appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace platform::runtime
+}  // namespace platform::base

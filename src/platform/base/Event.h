@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/NativeObject.h"
-#include "platform/runtime/Value.h"
+#include "platform/base/NativeObject.h"
+#include "platform/base/Value.h"
 
-namespace platform::display {
+namespace platform::base {
 
 class EventDispatcher;
 
 // An event travelling through one dispatcher, or bubbling up a display tree.
 // Subclasses carry their own fields; the exact class of an event is part of how
 // commands are chosen, so each subclass names itself in className().
-class Event : public runtime::NativeObject {
+class Event : public NativeObject {
  public:
   static constexpr std::string_view ADDED = "added";
   static constexpr std::string_view REMOVED = "removed";
@@ -30,13 +30,13 @@ class Event : public runtime::NativeObject {
   static constexpr std::string_view CONTEXT3D_CREATE = "context3DCreate";
   static constexpr std::string_view ROOT_CREATED = "rootCreated";
 
-  explicit Event(std::string type, bool bubbles = false, runtime::Value data = {});
+  explicit Event(std::string type, bool bubbles = false, Value data = {});
   ~Event() override = default;
 
   const std::string& type() const { return type_; }
   bool bubbles() const { return bubbles_; }
-  const runtime::Value& data() const { return data_; }
-  void setData(runtime::Value data) { data_ = std::move(data); }
+  const Value& data() const { return data_; }
+  void setData(Value data) { data_ = std::move(data); }
 
   EventDispatcher* target() const { return target_; }
   EventDispatcher* currentTarget() const { return currentTarget_; }
@@ -56,7 +56,7 @@ class Event : public runtime::NativeObject {
   friend class EventDispatcher;
   std::string type_;
   bool bubbles_;
-  runtime::Value data_;
+  Value data_;
   EventDispatcher* target_ = nullptr;
   EventDispatcher* currentTarget_ = nullptr;
   bool stopsPropagation_ = false;
@@ -64,4 +64,9 @@ class Event : public runtime::NativeObject {
   bool defaultPrevented_ = false;
 };
 
+}  // namespace platform::base
+
+// The display layer knows them by these names.
+namespace platform::display {
+using base::Event;
 }  // namespace platform::display
