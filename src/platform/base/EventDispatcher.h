@@ -17,6 +17,22 @@ namespace platform::base {
 
 using ListenerId = std::uint64_t;
 
+// Names a member-function listener by its (owner, method) pair.
+struct ListenerKey {
+  const void* owner = nullptr;
+  std::array<unsigned char, 16> method{};
+  bool operator==(const ListenerKey&) const = default;
+
+  template <class T, class M>
+  static ListenerKey of(T* owner, M method) {
+    static_assert(sizeof(M) <= 16, "member function pointer too large");
+    ListenerKey k;
+    k.owner = owner;
+    std::memcpy(k.method.data(), &method, sizeof(M));
+    return k;
+  }
+};
+
 // Listeners by event type, called by priority (higher first), then in the order
 // they were added. Listeners added during a dispatch wait for the next one;
 // listeners removed during a dispatch are not called.
@@ -42,18 +58,18 @@ class EventDispatcher : public NativeObject, public std::enable_shared_from_this
   void addEventListener(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
     static_assert(base::HasLifetime<T>, "a listener's owner gives its Lifetime& lifetime()");
     if (!owner) return;
-    const Key key = keyOf(owner, method);
+    const Key key = Key::of(owner, method);
     if (findKeyed(type, key)) return;
     owner->lifetime().hold(insert(type, key, [owner, method](Event& e) { (owner->*method)(e); },
                                   priority));
   }
   template <class T>
   void removeEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) {
-    removeKeyed(type, keyOf(owner, method));
+    removeKeyed(type, Key::of(owner, method));
   }
   template <class T>
   bool hasEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) const {
-    return findKeyed(type, keyOf(owner, method));
+    return findKeyed(type, Key::of(owner, method));
   }
 
   // Every listener of a type, or of every type when `type` is empty.
@@ -84,21 +100,9 @@ class EventDispatcher : public NativeObject, public std::enable_shared_from_this
   virtual void listenersChanged(std::string_view type) { (void)type; }
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> method{};
-    bool operator==(const Key&) const = default;
-  };
+  using Key = ListenerKey;
   class Table;
 
-  template <class T, class M>
-  static Key keyOf(T* owner, M method) {
-    static_assert(sizeof(M) <= 16, "member function pointer too large");
-    Key k;
-    k.owner = owner;
-    std::memcpy(k.method.data(), &method, sizeof(M));
-    return k;
-  }
   Subscription insert(std::string_view type, const Key& key, Listener fn, int priority);
   void removeKeyed(std::string_view type, const Key& key);
   bool findKeyed(std::string_view type, const Key& key) const;

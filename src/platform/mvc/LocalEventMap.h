@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <concepts>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +30,7 @@ class LocalEventMap {
     requires std::derived_from<E, display::Event>
   void mapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
                    void (T::*method)(E&)) {
-    const Key key = keyOf(owner, method);
+    const Key key = Key::of(owner, method);
     if (!dispatcher || !owner || find(dispatcher.get(), type, key) != entries_.end()) return;
     std::optional<std::type_index> only;
     if constexpr (!std::same_as<E, display::Event>) only = std::type_index(typeid(E));
@@ -51,7 +49,7 @@ class LocalEventMap {
   template <class E, class T>
   void unmapListener(const std::shared_ptr<display::EventDispatcher>& dispatcher, std::string_view type, T* owner,
                      void (T::*method)(E&)) {
-    auto it = find(dispatcher.get(), type, keyOf(owner, method));
+    auto it = find(dispatcher.get(), type, Key::of(owner, method));
     if (it != entries_.end()) entries_.erase(it);
   }
 
@@ -61,11 +59,7 @@ class LocalEventMap {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> method{};
-    bool operator==(const Key&) const = default;
-  };
+  using Key = base::ListenerKey;
   struct Entry {
     const display::EventDispatcher* address;
     std::string type;
@@ -73,14 +67,6 @@ class LocalEventMap {
     base::Subscription subscription;
   };
 
-  template <class T, class M>
-  static Key keyOf(T* owner, M method) {
-    static_assert(sizeof(M) <= 16, "member function pointer too large");
-    Key k;
-    k.owner = owner;
-    std::memcpy(k.method.data(), &method, sizeof(M));
-    return k;
-  }
   std::vector<Entry>::iterator find(const display::EventDispatcher* d, std::string_view type, const Key& key);
 
   std::vector<Entry> entries_;
