@@ -37,6 +37,12 @@ bool isSecurityFailure(QNetworkReply::NetworkError error) {
   }
 }
 
+// Aborts a reply that Qt has not ended yet. Qt reports a failure and its end in two
+// separate turns of the loop; aborting in between would end the reply a second time.
+void abortUnended(QNetworkReply* reply) {
+  if (reply && !reply->isFinished() && reply->error() == QNetworkReply::NoError) reply->abort();
+}
+
 }  // namespace
 
 struct QtHttpClient::Impl {
@@ -58,7 +64,7 @@ struct QtHttpClient::Impl {
       delete o.context;  // deleting the receiver cuts the connections
       o.context = nullptr;
       if (o.refusalTimer) scheduler.cancel(o.refusalTimer);
-      if (o.reply) o.reply->abort();
+      abortUnended(o.reply.data());
     }
   }
 
@@ -76,7 +82,7 @@ struct QtHttpClient::Impl {
     disconnect(o);
     if (o.refusalTimer) scheduler.cancel(o.refusalTimer);
     if (o.reply) {
-      o.reply->abort();
+      abortUnended(o.reply.data());
       o.reply->deleteLater();
     }
   }
@@ -116,12 +122,13 @@ struct QtHttpClient::Impl {
     if (o.callbacks.onError) runtime::guarded("HTTP failure", [&] { o.callbacks.onError(e); });
   }
 
-  // Ends a reply for a reason of ours; Qt's finished signal then delivers it.
+  // Ends a reply for a reason of ours; Qt's finished signal then delivers it. A reply
+  // that Qt has failed already ends with that failure of its own.
   void refuse(HttpRequestId id, HttpError why) {
     const auto it = open.find(id);
-    if (it == open.end() || !it->second.reply) return;
+    if (it == open.end() || !it->second.reply || it->second.reply->error() != QNetworkReply::NoError) return;
     it->second.refusal = std::move(why);
-    it->second.reply->abort();  // emits finished, which reports the refusal
+    abortUnended(it->second.reply.data());  // emits finished, which reports the refusal
   }
 
   runtime::Scheduler& scheduler;

@@ -2,6 +2,14 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QObject>
+#include <QtGlobal>
+#include <QtNetwork/QNetworkReply>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -50,6 +58,72 @@ struct Outcome {
               ++calls;
             }};
   }
+};
+
+// A loopback port that nothing listens on: the system hands out a free one, which is closed again.
+int closedLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
+// Collects Qt's own warnings while it lives, so that a test sees Qt complain about a reply.
+class QtWarnings {
+ public:
+  QtWarnings() {
+    current_ = this;
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      current_->lines.push_back(message.toStdString());
+    });
+  }
+  ~QtWarnings() {
+    qInstallMessageHandler(previous_);
+    current_ = nullptr;
+  }
+  QtWarnings(const QtWarnings&) = delete;
+  QtWarnings& operator=(const QtWarnings&) = delete;
+
+  std::vector<std::string> lines;
+
+ private:
+  static inline QtWarnings* current_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+};
+
+// Runs `act` once, at the first event Qt delivers to a reply that has failed but not
+// ended yet: the turn between Qt's report of a failure and its end of the reply. When
+// `act` deletes the reply, the event is held back from it.
+class BetweenFailureAndEnd : public QObject {
+ public:
+  explicit BetweenFailureAndEnd(std::function<void()> act, bool deletesReply = false)
+      : act_(std::move(act)), deletesReply_(deletesReply) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~BetweenFailureAndEnd() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool ran = false;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    auto* reply = qobject_cast<QNetworkReply*>(receiver);
+    if (!ran && reply && reply->error() != QNetworkReply::NoError && !reply->isFinished()) {
+      ran = true;
+      act_();
+      if (deletesReply_) return true;
+    }
+    return QObject::eventFilter(receiver, event);
+  }
+
+ private:
+  std::function<void()> act_;
+  bool deletesReply_;
 };
 
 class QtHttpClientTest : public ::testing::Test {
@@ -194,6 +268,74 @@ TEST_F(QtHttpClientTest, ACancelledRequestReportsNothingEvenWhenItsReplyArrives)
   waitUntil([] { return false; }, 500);  // time for the cancelled reply to have come
   EXPECT_EQ(cancelled.calls, 0);
   EXPECT_TRUE(next.reply);
+}
+
+TEST_F(QtHttpClientTest, EachFailedOrCancelledReplyEndsOnce) {
+  const int port = closedLoopbackPort();
+  ASSERT_NE(port, 0);
+  QtWarnings warnings;
+  for (const std::string host : {"127.0.0.1", "localhost"}) {
+    SCOPED_TRACE(host);
+    const std::string base = "http://" + host + ":" + std::to_string(port) + "/";
+    Outcome refused, posted, cancelled;
+    HttpRequest r = get("");
+    r.url = base + "attachment/a.jpg";
+    http.send(r, refused.callbacks());
+    HttpRequest p = api(R"({"mod":"news","act":"index"})");
+    p.url = base + "api/app/index.php";
+    http.send(p, posted.callbacks());
+    http.cancel(http.send(r, cancelled.callbacks()));
+    ASSERT_TRUE(waitUntil([&] { return refused.done() && posted.done(); }));
+    waitUntil([] { return false; }, 300);  // time for a second end to arrive
+    for (const Outcome* o : {&refused, &posted}) {
+      EXPECT_EQ(o->calls, 1);
+      EXPECT_FALSE(o->reply);
+      ASSERT_TRUE(o->error);
+      EXPECT_EQ(o->error->kind, HttpErrorKind::Io);
+    }
+    EXPECT_EQ(cancelled.calls, 0);
+  }
+
+  // Ended by us while pending (a redirect to another scheme), by Qt after it (a dropped connection).
+  ASSERT_TRUE(server->control({{"action", "news/index"}, {"drop", true}}));
+  Outcome redirected, dropped;
+  http.send(get("__redirect?to=ftp://127.0.0.1/kcard.jpg"), redirected.callbacks());
+  http.send(api(R"({"mod":"news","act":"index"})"), dropped.callbacks());
+  ASSERT_TRUE(waitUntil([&] { return redirected.done() && dropped.done(); }));
+  waitUntil([] { return false; }, 300);
+  for (const Outcome* o : {&redirected, &dropped}) {
+    EXPECT_EQ(o->calls, 1);
+    EXPECT_TRUE(o->error);
+  }
+  for (const auto& line : warnings.lines) EXPECT_EQ(line.find("only be called once"), std::string::npos) << line;
+}
+
+TEST_F(QtHttpClientTest, ARequestCancelledOrAClientGoneBetweenAFailureAndItsEndEndsOnce) {
+  const std::string closed = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/a.jpg";
+  QtWarnings warnings;
+  {
+    Outcome cancelled;
+    HttpRequest r = get("");
+    r.url = closed;
+    const auto id = http.send(r, cancelled.callbacks());
+    BetweenFailureAndEnd cancel([&] { http.cancel(id); });
+    ASSERT_TRUE(waitUntil([&] { return cancel.ran; }));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(cancelled.calls, 0);
+    EXPECT_FALSE(http.isPending(id));
+  }
+  {
+    Outcome orphan;
+    auto client = std::make_unique<QtHttpClient>(scheduler);
+    HttpRequest r = get("");
+    r.url = closed;
+    client->send(r, orphan.callbacks());
+    BetweenFailureAndEnd destroy([&] { client.reset(); }, true);
+    ASSERT_TRUE(waitUntil([&] { return destroy.ran; }));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(orphan.calls, 0);
+  }
+  for (const auto& line : warnings.lines) EXPECT_EQ(line.find("only be called once"), std::string::npos) << line;
 }
 
 TEST_F(QtHttpClientTest, TheProbeReportsTheServerUpAndDown) {
