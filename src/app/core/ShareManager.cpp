@@ -22,7 +22,10 @@ ShareManager::ShareManager() {
 }
 
 ShareManager::~ShareManager() {
-  if (shareContent_) shareContent_->removeFromParent();
+  if (shareContent_) {
+    shareContent_->listenToBackKey(false);
+    shareContent_->removeFromParent();
+  }
   Singleton<ShareManager>::release(this);
 }
 
@@ -31,6 +34,7 @@ void ShareManager::showShare(std::function<void()> func) {
   const double bottom = Data::getInstance().screenData.viewPort().height;
   shareContent_->setPosition(0, bottom);
   UIManager::getInstance().addToTopLayer(shareContent_);
+  shareContent_->listenToBackKey(true);
   const double shown = bottom - ShareContent::kHeight;
   auto* juggler = display::Juggler::current();
   if (!juggler) {
@@ -41,6 +45,9 @@ void ShareManager::showShare(std::function<void()> func) {
   juggler->tween(shareContent_, ShareContent::kSlideSeconds, display::TweenOptions{.x = 0, .y = shown});
 }
 
-void ShareManager::hideShare() { UIManager::getInstance().removeTopLayer(shareContent_.get()); }
+void ShareManager::hideShare() {
+  shareContent_->listenToBackKey(false);
+  UIManager::getInstance().removeTopLayer(shareContent_.get());
+}
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/expand/BottomTip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/Data.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kCornerRadius = 5;  // corners 10 x 10
 constexpr double kTextInset = 10;
+// The notice keeps this far from each side of the viewport, however long its text.
+constexpr double kSideMargin = 20;
 
 }  // namespace
 
@@ -27,6 +30,8 @@ BottomTip::BottomTip() {
   label_ = std::make_shared<platform::controls::Label>();
   if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::WHITE_LIST_TITLE_TEXTFORMAT))
     label_->setTextFormat(*format);
+  // A long server message wraps to more lines instead of running off both edges.
+  label_->setWordWrap(true);
   addChild(label_);
 }
 
@@ -87,6 +92,8 @@ void BottomTip::fadeOut() {
 }
 
 void BottomTip::layoutFor(const std::string& value) {
+  const auto& screen = Data::getInstance().screenData;
+  label_->setMaxWidth(std::max(1.0, screen.viewPort().width - 2 * kSideMargin - PADDING));
   label_->setText(value);
   label_->validate();
   const int boxWidth = int(label_->width() + PADDING);
@@ -99,10 +106,11 @@ void BottomTip::layoutFor(const std::string& value) {
   addChildAt(background_, 0);
   label_->setPosition(kTextInset, kTextInset);
 
-  const auto& screen = Data::getInstance().screenData;
   setScale(screen.fScale());
-  setPosition((screen.viewPort().width * screen.fScale() - width()) / 2,
-              (screen.viewPort().height - BOTTOM) * screen.fScale());
+  // A notice of many lines rises so that its bottom stays on the screen, as far as it can.
+  const double top = std::max(kSideMargin, std::min(screen.viewPort().height - BOTTOM,
+                                                     screen.viewPort().height - kSideMargin - boxHeight));
+  setPosition((screen.viewPort().width * screen.fScale() - width()) / 2, top * screen.fScale());
 }
 
 }  // namespace app

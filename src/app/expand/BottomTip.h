@@ -11,7 +11,8 @@
 namespace app {
 
 // The short notice near the bottom of the screen: white text in a black
-// rounded box, above everything on the stage at the moment it is shown. It
+// rounded box, above everything on the stage at the moment it is shown; a long
+// text wraps, so the box is never wider than the viewport less 40. It
 // fades in over 0.5 s, starts fading out 2 s after the show and has left the
 // stage 2.5 s after the show. A new text starts the cycle again; the empty
 // text hides it at once.

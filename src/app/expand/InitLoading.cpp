@@ -19,6 +19,11 @@ namespace {
 constexpr int kDots = 12;
 constexpr double kRingRadius = 30;
 constexpr double kDotRadius = 6;
+// A dark rounded square behind the ring, so the white dots show on white pages as on dark ones.
+constexpr double kBackingSize = 2 * (kRingRadius + kDotRadius) + 28;
+constexpr double kBackingCorner = 24;
+constexpr display::Color kBackingColor = 0x000000;
+constexpr double kBackingAlpha = 0.6;
 
 // A ring of dots fading round the circle, centred on its origin: turning it reads as busy.
 std::shared_ptr<display::Shape> makeSpinner() {
@@ -35,6 +40,18 @@ std::shared_ptr<display::Shape> makeSpinner() {
   return shape;
 }
 
+// Centred on its origin like the spinner, but outside the turning view: a square that turns looks wrong.
+std::shared_ptr<display::Shape> makeBacking() {
+  auto shape = std::make_shared<display::Shape>();
+  shape->setName("backing");
+  shape->setTouchable(false);
+  auto& g = shape->graphics();
+  g.beginFill(kBackingColor, kBackingAlpha);
+  g.drawRoundRect(-kBackingSize / 2, -kBackingSize / 2, kBackingSize, kBackingSize, kBackingCorner);
+  g.endFill();
+  return shape;
+}
+
 }  // namespace
 
 InitLoading::InitLoading() {
@@ -44,6 +61,8 @@ InitLoading::InitLoading() {
   loadingView_->setName("loadingView");
   loadingView_->setTouchable(false);
   loadingView_->addChild(makeSpinner());
+  backing_ = makeBacking();
+  addChild(backing_);
   addChild(loadingView_);
 }
 
@@ -59,6 +78,7 @@ void InitLoading::show(bool withMask, double alpha) {
   }
   const auto& viewPort = Data::getInstance().screenData.viewPort();
   loading->loadingView_->setPosition(viewPort.width / 2, viewPort.height / 2);
+  loading->backing_->setPosition(viewPort.width / 2, viewPort.height / 2);
   loading->setVisible(true);
   loading->start();
   if (withMask) UIManager::getInstance().maskLayerShow(alpha);

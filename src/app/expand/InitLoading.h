@@ -7,10 +7,11 @@
 
 namespace app {
 
-// The busy indicator: a spinner on the classic overlay above the whole display
-// list, scaled by fScale, turning once every 0.5 s. It takes no touches; what
-// keeps touches from the interface is Main's maskLayer, shown at the caller's
-// alpha. It keeps no count: every show shows it and every hide hides it.
+// The busy indicator: a ring of white dots on a dark backing, so that it shows
+// on any page, on the classic overlay above the whole display list, scaled by
+// fScale; the ring turns once every 0.5 s. It takes no touches; what keeps
+// touches from the interface is Main's maskLayer, shown at the caller's alpha.
+// It keeps no count: every show shows it and every hide hides it.
 class InitLoading : public platform::display::Sprite {
  public:
   static constexpr double kTurnSeconds = 0.5;
@@ -38,6 +39,7 @@ class InitLoading : public platform::display::Sprite {
   // The one indicator, held with the app's single instances; it leaves the screen when they end.
   struct Single;
   static std::shared_ptr<InitLoading>& single();
+  std::shared_ptr<platform::display::DisplayObject> backing_;
   std::shared_ptr<platform::display::Sprite> loadingView_;
   std::shared_ptr<platform::display::Tween> spin_;
 };

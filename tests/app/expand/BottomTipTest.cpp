@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "app/expand/UiFixture.h"
 #include "app/expand/BasePanel.h"
@@ -90,6 +91,54 @@ TEST_F(Notice, LiesAboveThePanelsOpenAtTheShowAndBelowLaterOnes) {
   EXPECT_LT(stage()->getChildIndex(&tip()), stage()->getChildIndex(later.get()));
 }
 
+// Repeats `piece` until the text is at least `bytes` long.
+std::string repeated(const std::string& piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += piece;
+  return text;
+}
+
+TEST_F(Notice, WrapsInsideTheViewportLessFortyAndStaysCentred) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool wraps;
+  };
+  const Case cases[] = {
+      {"short", "保存成功", false},
+      {"long server message", repeated("您的账号在其他设备登录，请确认后重新操作。", 240), true},
+      {"not JSON", "The server answered with something that is not JSON: " + repeated("<html><body>502 Bad Gateway</body></html> ", 300), true},
+      {"10 kB without a space", repeated("x", 10 * 1024), true},
+      {"10 kB of Chinese", repeated("车主俱乐部", 10 * 1024), true},
+  };
+  BottomTip::show("保存成功");
+  const double oneLine = tip().label()->height();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BottomTip::show(c.text);
+    const auto& label = *tip().label();
+    EXPECT_LE(tip().width(), kWidth - 40);
+    EXPECT_NEAR(tip().x(), (kWidth - tip().width()) / 2, 1e-9);
+    EXPECT_GE(tip().x(), 20);
+    EXPECT_LE(label.x() + label.width(), tip().background()->width());
+    if (c.wraps) {
+      // Too wide for one line: it takes more lines, not more width.
+      EXPECT_GT(label.naturalWidth(), kWidth - 40);
+      EXPECT_GT(label.height(), 2 * oneLine);
+      EXPECT_GT(tip().width(), kWidth - 80);
+    } else {
+      EXPECT_DOUBLE_EQ(label.height(), oneLine);
+    }
+  }
+}
+
+TEST_F(Notice, AFewLinesRiseToKeepTheirBottomOnTheScreen) {
+  BottomTip::show(repeated("您的账号在其他设备登录，请确认后重新操作。", 400));
+  ASSERT_GT(tip().height(), 150);
+  EXPECT_LE(tip().y() + tip().height(), kHeight - 20);
+  EXPECT_GE(tip().y(), 20);
+}
+
 class WideNotice : public UiFixture {
  protected:
   WideNotice() : UiFixture(1536, 2048) {}
@@ -102,6 +151,12 @@ TEST_F(WideNotice, IsScaledByFScale) {
   auto& tip = *BottomTip::instance();
   EXPECT_DOUBLE_EQ(tip.scaleX(), 2);
   EXPECT_DOUBLE_EQ(tip.y(), (screen.viewPort().height - 150) * 2);
+  EXPECT_NEAR(tip.x(), (screen.viewPort().width * 2 - tip.width()) / 2, 1e-9);
+
+  // The limit is the viewport's, in design pixels, so it scales with the notice.
+  BottomTip::show(repeated("车主俱乐部", 2000));
+  EXPECT_LE(tip.width(), (screen.viewPort().width - 40) * 2);
+  EXPECT_GT(tip.width(), (screen.viewPort().width - 80) * 2);
   EXPECT_NEAR(tip.x(), (screen.viewPort().width * 2 - tip.width()) / 2, 1e-9);
 }
 

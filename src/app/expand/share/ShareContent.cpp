@@ -6,7 +6,11 @@
 #include "app/expand/share/SinaShare.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/MyTheme.h"
+#include "platform/controls/IPopUpContentManager.h"
 #include "platform/display/Juggler.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/Runtime.h"
 
 namespace app {
 
@@ -17,6 +21,8 @@ namespace {
 
 // The stretchable middle of the sheet's background picture.
 constexpr display::Rect kBackgroundGrid{50, 99, 50, 1};
+// Above every screen, below the pop-ups, which always lie over the sheet.
+constexpr int kKeyPriority = platform::controls::IPopUpContentManager::kKeyPriority - 1;
 
 std::shared_ptr<Button> shareButton(const char* name, const char* label) {
   auto button = std::make_shared<Button>();
@@ -67,6 +73,8 @@ void ShareContent::draw() {
 }
 
 void ShareContent::hide() {
+  // A sheet on its way out lets the next back key reach the screen.
+  listenToBackKey(false);
   const double bottom = Data::getInstance().screenData.viewPort().height;
   auto* juggler = display::Juggler::current();
   if (!juggler) {
@@ -90,5 +98,27 @@ void ShareContent::onWeixin(display::Event&) {
 }
 
 void ShareContent::onCancel(display::Event&) { hide(); }
+
+void ShareContent::listenToBackKey(bool on) {
+  if (keySource_) {
+    keySource_->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &ShareContent::onKeyDown);
+    keySource_ = nullptr;
+  }
+  if (!on) return;
+  keySource_ = platform::runtime::Runtime::current().application;
+  if (keySource_)
+    keySource_->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &ShareContent::onKeyDown,
+                                 kKeyPriority);
+}
+
+void ShareContent::onKeyDown(display::Event& e) {
+  using platform::runtime::KeyboardEvent;
+  auto* key = dynamic_cast<KeyboardEvent*>(&e);
+  if (!key || (key->keyCode() != KeyboardEvent::BACK && key->keyCode() != KeyboardEvent::ESCAPE)) return;
+  if (e.isDefaultPrevented() || !stage()) return;
+  e.preventDefault();
+  e.stopImmediatePropagation();
+  hide();
+}
 
 }  // namespace app

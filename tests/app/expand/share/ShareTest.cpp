@@ -110,6 +110,27 @@ TEST_F(ShareSheet, SlidesUpToShowItsThreeHundredPixelsAndWeChatRunsTheFunction) 
   EXPECT_EQ(shared, 1);
 }
 
+TEST_F(ShareSheet, TakesTheBackKeyAndEscapeOnlyWhileItIsUp) {
+  using platform::runtime::KeyboardEvent;
+  EXPECT_FALSE(keyDown(KeyboardEvent::BACK));  // not shown yet
+  for (const std::uint32_t code : {KeyboardEvent::BACK, KeyboardEvent::ESCAPE}) {
+    SCOPED_TRACE(code);
+    ShareManager::getInstance().showShare({});
+    advance(350);
+    EXPECT_TRUE(keyDown(code));
+    // On its way out the sheet leaves the next key to the screen.
+    EXPECT_FALSE(keyDown(KeyboardEvent::BACK));
+    advance(350);
+    EXPECT_FALSE(onTopLayer());
+    EXPECT_DOUBLE_EQ(sheet().y(), 1136);
+  }
+  // Cancel ends the sheet's hold on the key as well.
+  ShareManager::getInstance().showShare({});
+  advance(350);
+  press(*sheet().cancelButton());
+  EXPECT_FALSE(keyDown(KeyboardEvent::BACK));
+}
+
 TEST_F(ShareSheet, WeiboOpensTheShareLinkInTheWebPagePanel) {
   WebShareContent::getInstance().summary = "A&B #1";
   ShareManager::getInstance().showShare({});

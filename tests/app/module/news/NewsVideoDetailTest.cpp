@@ -171,6 +171,22 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
                           {"content", "<p>第一段</p><p>第二段</p>"},
                           {"videourl", videourl}});
   }
+  // An article with the share sheet fully up over it.
+  void openWithSheet() {
+    open(Value::object({{"aid", 3101}, {"title", "官方新闻"}}));
+    answerDetail(article("", "pic/a.jpg"));
+    display::Event tap{std::string(display::Event::TRIGGERED)};
+    detail()->shareBtn()->dispatchEvent(tap);
+    settle(500);
+    ASSERT_TRUE(sheetShown());
+  }
+  // A key-down as the window sends it; true when a listener took it.
+  bool press(std::uint32_t code) {
+    platform::runtime::KeyboardEvent key(platform::runtime::KeyboardEvent::KEY_DOWN, code);
+    rt->application.dispatchEvent(key);
+    return key.isDefaultPrevented();
+  }
+  bool pressBack() { return press(platform::runtime::KeyboardEvent::BACK); }
   static bool sheetShown() {
     const auto& sheet = app::ShareManager::getInstance().shareContent();
     return sheet && sheet->stage();
@@ -250,16 +266,12 @@ TEST_F(NewsDetailScreenTest, ShareWaitsForTheArticleAndGivesPathsTheServerBase) 
 TEST_F(NewsDetailScreenTest, LeavingTheArticleTakesAnOpenShareSheetAway) {
   for (const bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "back key" : "another screen");
-    open(Value::object({{"aid", 3101}, {"title", "官方新闻"}}));
-    answerDetail(article("", "pic/a.jpg"));
-    display::Event tap{std::string(display::Event::TRIGGERED)};
-    detail()->shareBtn()->dispatchEvent(tap);
-    settle(500);
-    ASSERT_TRUE(sheetShown());
+    openWithSheet();
     if (byKey) {
-      platform::runtime::KeyboardEvent back(platform::runtime::KeyboardEvent::KEY_DOWN,
-                                            platform::runtime::KeyboardEvent::BACK);
-      rt->application.dispatchEvent(back);
+      // The first back key is the sheet's; the second one leaves.
+      pressBack();
+      settle(kTransitionMs);
+      pressBack();
     } else {
       leave();
     }
@@ -267,6 +279,32 @@ TEST_F(NewsDetailScreenTest, LeavingTheArticleTakesAnOpenShareSheetAway) {
     EXPECT_NE(mainUI()->navigator()->activeScreenID(), app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN);
     EXPECT_FALSE(sheetShown());
   }
+}
+
+TEST_F(NewsDetailScreenTest, TheBackKeyOrEscapeOverTheShareSheetClosesOnlyTheSheet) {
+  using platform::runtime::KeyboardEvent;
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "back key");
+    openWithSheet();
+    // The window sends Escape as the back key, then as 27 when nothing took it.
+    const bool taken = pressBack();
+    if (escape && !taken) press(KeyboardEvent::ESCAPE);
+    EXPECT_TRUE(taken);
+    settle(kTransitionMs);
+    EXPECT_EQ(mainUI()->navigator()->activeScreenID(), app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN);
+    EXPECT_FALSE(sheetShown());
+
+    pressBack();
+    settle(kTransitionMs);
+    EXPECT_NE(mainUI()->navigator()->activeScreenID(), app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN);
+    EXPECT_FALSE(sheetShown());
+  }
+  // Escape alone, as a raw key 27, closes the sheet too and reaches no screen.
+  openWithSheet();
+  EXPECT_TRUE(press(KeyboardEvent::ESCAPE));
+  settle(kTransitionMs);
+  EXPECT_EQ(mainUI()->navigator()->activeScreenID(), app::ScreenName::NEWS_VIDEO_DETAIL_SCREEN);
+  EXPECT_FALSE(sheetShown());
 }
 
 TEST_F(NewsDetailScreenTest, VideoPictureIsScaledToTheViewportLess40OrKeptAndCentred) {
