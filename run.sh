@@ -3,6 +3,23 @@
 # demo club server on a free loopback port (no real club server is reachable here).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# The window needs a display; without one Qt would abort after the whole build, so say it first.
+needs_display=1
+for arg in "$@"; do
+  case "$arg" in --headless | --help) needs_display=0 ;; esac
+done
+case "${QT_QPA_PLATFORM:-}" in offscreen* | minimal* | vnc* | linuxfb* | eglfs*) needs_display=0 ;; esac
+if [ "$needs_display" = 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'EOF'
+run.sh: the app's window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.
+Run it headless instead, e.g. a screenshot of the first screen or a scripted walk:
+  ./run.sh --headless --shot build/home.png
+  ./run.sh --headless --script FILE      (./build/sorvani --help lists the script verbs)
+or under a virtual display: xvfb-run ./run.sh   (Debian package xvfb)
+EOF
+  exit 2
+fi
 source scripts/deps.sh
 sorvani_install_deps
 sorvani_build build

@@ -266,8 +266,14 @@ int main(int argc, char** argv) {
   platform::qt::QtWebViewFactory::prepareProcess();  // before the Qt application exists
   const CommandLine::Parsed parsed = CommandLine::parse(std::vector<std::string>(argv, argv + argc));
   if (!parsed.ok()) {
-    std::fprintf(stderr, "sorvani: %s\n%s\n", parsed.error.c_str(), CommandLine::usage());
+    std::fprintf(stderr, "sorvani: %s\n%s\n(sorvani --help lists every option)\n", parsed.error.c_str(),
+                 CommandLine::usage().c_str());
     return kUsageExit;
+  }
+  if (parsed.options.showHelp) {
+    // Before the Qt application, so that the help needs no display.
+    std::fputs(CommandLine::helpText().c_str(), stdout);
+    return 0;
   }
   CommandLine options = parsed.options;
   if (options.startupTrace) enableStartupTrace();

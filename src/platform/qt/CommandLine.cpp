@@ -6,10 +6,48 @@
 #include <string_view>
 #include <cmath>
 
+#include "platform/qt/RunScript.h"
+
 namespace platform::qt {
 namespace {
 // The largest surface we agree to make, in device pixels a side.
 constexpr int kMaxSide = 8192;
+
+constexpr CommandLine::Option kOptions[] = {
+    {"--server", "URL", "the club server's base address, scheme included"},
+    {"--probe", "URL", "the address the network probe asks (default https://www.baidu.com/)"},
+    {"--data-dir", "DIR", "where the local store lives (default: the user's data folder)"},
+    {"--assets", "DIR", "the packaged assets (default: assets next to the program)"},
+    {"--font", "FILE", "the app font (default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)"},
+    {"--size", "WxH", "window size in device pixels (default 640x1136)"},
+    {"--position", "LAT,LNG", "where the location service says the device is (default: unknown)"},
+    {"--debug", "", "debugger runtime: diagnostics lines on standard error"},
+    {"--headless", "", "no window (offscreen platform); needs no display"},
+    {"--startup-trace", "", "the start-up phases, in ms since the process began, on standard error"},
+    {"--script", "FILE", "drive the app with the script verbs below, one a line"},
+    {"--shot", "FILE.png", "write one screenshot once the first screen is shown, then quit"},
+    {"--help", "", "print this help and exit"},
+};
+
+const CommandLine::Option* findOption(std::string_view name) {
+  const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
+                               [&](const CommandLine::Option& o) { return o.name == name; });
+  return it == std::end(kOptions) ? nullptr : &*it;
+}
+
+// "--name VALUE", the way the help and the usage line write an option.
+std::string spelled(std::string_view name, std::string_view value) {
+  std::string s(name);
+  if (!value.empty()) (s += ' ') += value;
+  return s;
+}
+
+void column(std::string& out, const std::string& left, std::string_view help) {
+  constexpr size_t kHelpColumn = 24;
+  out += "  " + left;
+  out.append(left.size() + 1 < kHelpColumn ? kHelpColumn - left.size() : 1, ' ');
+  (out += help) += '\n';
+}
 
 bool parseInt(std::string_view s, int& out) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -38,9 +76,23 @@ bool parsePosition(std::string_view s, runtime::Settings::Position& p) {
 bool isWebAddress(std::string_view s) { return s.starts_with("http://") || s.starts_with("https://"); }
 }  // namespace
 
-const char* CommandLine::usage() {
-  return "usage: sorvani [--server URL] [--probe URL] [--data-dir DIR] [--size WxH] [--position LAT,LNG] "
-         "[--debug] [--headless] [--startup-trace] [--script FILE | --shot FILE] [--assets DIR] [--font FILE]";
+std::span<const CommandLine::Option> CommandLine::options() { return kOptions; }
+
+std::string CommandLine::usage() {
+  std::string out = "usage: sorvani";
+  for (const Option& o : kOptions) out += " [" + spelled(o.name, o.value) + "]";
+  return out;
+}
+
+std::string CommandLine::helpText() {
+  std::string out = "usage: sorvani [OPTION]...\nThe Sorvani club client in a phone-sized window.\n\nOptions "
+                    "(\"--name VALUE\" or \"--name=VALUE\"):\n";
+  for (const Option& o : kOptions) column(out, spelled(o.name, o.value), o.help);
+  out += "\nScript verbs (--script FILE: one a line; blank lines and lines starting with # are skipped):\n";
+  for (const RunScript::Verb& v : RunScript::verbs()) column(out, spelled(v.name, v.arguments), v.help);
+  out += "\n--script and --shot do not go together (use shot in the script). Scripted and headless runs\n"
+         "answer native dialogs from SORVANI_DIALOG_ANSWERS (see the README).\n";
+  return out;
 }
 
 CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
@@ -58,15 +110,16 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
       inlineValue = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (name == "--debug" || name == "--headless" || name == "--startup-trace") {
+    const Option* option = findOption(name);
+    if (!option) return bad("unknown option: " + name);
+    if (option->value.empty()) {
       if (inlineValue) return bad(name + " takes no value");
-      (name == "--debug" ? o.debug : name == "--headless" ? o.headless : o.startupTrace) = true;
+      if (name == "--debug") o.debug = true;
+      else if (name == "--headless") o.headless = true;
+      else if (name == "--startup-trace") o.startupTrace = true;
+      else if (name == "--help") o.showHelp = true;
       continue;
     }
-    static constexpr std::string_view kValued[] = {"--server", "--probe",  "--data-dir", "--assets", "--font",
-                                                   "--size",   "--position", "--script", "--shot"};
-    if (std::find(std::begin(kValued), std::end(kValued), name) == std::end(kValued))
-      return bad("unknown option: " + name);
     std::string value;
     if (inlineValue) {
       value = *inlineValue;
@@ -97,7 +150,7 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
       o.shot = value;
     }
   }
-  if (!o.script.empty() && !o.shot.empty()) return bad("--script and --shot do not go together (use shot in the script)");
+  if (!o.showHelp && !o.script.empty() && !o.shot.empty()) return bad("--script and --shot do not go together (use shot in the script)");
   if (o.settings.fontFile.empty()) o.settings.fontFile = kDefaultFont;
   return out;
 }

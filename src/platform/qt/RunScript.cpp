@@ -4,10 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace platform::qt {
 namespace {
+constexpr RunScript::Verb kVerbs[] = {
+    {"wait", "MS", "let MS milliseconds pass"},
+    {"tap", "X Y", "tap at X, Y (device pixels of the window)"},
+    {"drag", "X1 Y1 X2 Y2 MS", "drag from X1, Y1 to X2, Y2 over MS milliseconds"},
+    {"key", "back", "the phone's back key"},
+    {"type", "TEXT", "type TEXT (the rest of the line) into the focused input"},
+    {"shot", "FILE.png", "write a screenshot of the window"},
+    {"dump", "FILE.json", "write the visible display tree (class, name, bounds, text)"},
+    {"deactivate", "", "the app goes to the background, as with the home key"},
+    {"activate", "", "the app comes back to the front"},
+    {"quit", "", "end the run (exit 0 unless a step failed)"},
+    {"close", "", "close the window, as its title bar's button does"},
+};
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -50,6 +65,8 @@ bool endsWithIgnoringCase(std::string_view s, std::string_view suffix) {
 std::string parseLine(std::string_view line, ScriptCommand& c) {
   std::string_view rest;
   const std::string_view verb = firstWord(line, rest);
+  if (std::none_of(std::begin(kVerbs), std::end(kVerbs), [&](const RunScript::Verb& v) { return v.name == verb; }))
+    return "unknown command \"" + std::string(verb) + "\"";
   const auto args = words(rest);
   auto numbers = [&](size_t count, std::initializer_list<double*> into) -> std::string {
     if (args.size() != count)
@@ -105,6 +122,8 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
   return "unknown command \"" + std::string(verb) + "\"";
 }
 }  // namespace
+
+std::span<const RunScript::Verb> RunScript::verbs() { return kVerbs; }
 
 RunScript::Parsed RunScript::parse(std::string_view text) {
   Parsed out;

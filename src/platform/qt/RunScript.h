@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ class RunScript {
 
   // Stops at the first line it does not understand; the error names the line.
   static Parsed parse(std::string_view text);
+
+  // The commands the parser takes, for the command line's help: a verb missing here is unknown.
+  struct Verb {
+    std::string_view name;
+    std::string_view arguments;  // as the help writes them; empty: none
+    std::string_view help;
+  };
+  static std::span<const Verb> verbs();
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/qt/CommandLine.h"
+#include "platform/qt/RunScript.h"
 
 namespace platform::qt {
 namespace {
@@ -67,6 +71,44 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
     EXPECT_NE(p.error.find(why), std::string::npos) << args[0] << " -> " << p.error;
   }
   EXPECT_NE(std::string(CommandLine::usage()).find("--shot FILE"), std::string::npos);
+}
+
+TEST(CommandLine, HelpIsASwitchOfItsOwn) {
+  const auto p = parse({"--help"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  EXPECT_TRUE(p.options.showHelp);
+  EXPECT_FALSE(parse({}).options.showHelp);
+  EXPECT_EQ(parse({"--help=1"}).error, "--help takes no value");
+}
+
+// The lists come from the parsers' own tables, and every entry of them is checked to be
+// taken by its parser, so neither the help nor the README can fall behind the parsers.
+TEST(CommandLine, TheHelpAndTheReadmeNameEveryOptionAndTheHelpEveryScriptVerb) {
+  const std::string help = CommandLine::helpText();
+  std::ifstream readmeFile(std::string(SORVANI_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readmeFile.good());
+  const std::string readme{std::istreambuf_iterator<char>(readmeFile), {}};
+
+  ASSERT_GE(CommandLine::options().size(), 13u);
+  for (const CommandLine::Option& o : CommandLine::options()) {
+    const std::string name(o.name);
+    const std::string spelled = o.value.empty() ? name : name + " " + std::string(o.value);
+    EXPECT_NE(help.find("\n  " + spelled + " "), std::string::npos) << spelled << " is missing from:\n" << help;
+    EXPECT_NE(readme.find("\n    " + spelled + " "), std::string::npos) << spelled << " is missing from the README";
+    EXPECT_FALSE(o.help.empty()) << name;
+    const auto p = o.value.empty() ? parse({name}) : parse({name, "x"});
+    EXPECT_EQ(p.error.find("unknown option"), std::string::npos) << name << ": " << p.error;
+  }
+
+  ASSERT_GE(RunScript::verbs().size(), 11u);
+  for (const RunScript::Verb& v : RunScript::verbs()) {
+    const std::string name(v.name);
+    const std::string spelled = v.arguments.empty() ? name : name + " " + std::string(v.arguments);
+    EXPECT_NE(help.find("\n  " + spelled + " "), std::string::npos) << spelled << " is missing from:\n" << help;
+    EXPECT_FALSE(v.help.empty()) << name;
+    const auto p = RunScript::parse(name);
+    EXPECT_EQ(p.error.find("unknown command"), std::string::npos) << name << ": " << p.error;
+  }
 }
 
 }  // namespace
