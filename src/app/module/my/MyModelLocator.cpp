@@ -33,9 +33,14 @@ void MyModelLocator::login() {
   isFirstLogin = true;
   const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
   if (!saved.isObject()) return;
+  // A copy without a session (nobody logged in, or the member logged out) has nothing
+  // to check: asking would only bring back "needlogin" and its expired-login notice.
+  const std::string uid = savedText(saved, "uid");
+  const std::string passKey = savedText(saved, "passKey");
+  if (uid.empty() || passKey.empty()) return;
   Value request = Value::object();
-  request.set("uid", savedText(saved, "uid"));
-  request.set("passkey", savedText(saved, "passKey"));
+  request.set("uid", uid);
+  request.set("passkey", passKey);
   MvcEventDispatcher::dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, request));
 }
 

@@ -44,12 +44,26 @@ TEST_F(MyModelLocatorTest, ChecksTheSavedLoginOnceWithWhatTheCopyHolds) {
   EXPECT_EQ(sentCount(), 1u);
 }
 
-TEST_F(MyModelLocatorTest, ALoggedOutCopySendsAnEmptyPair) {
-  save(store().toValue());  // a run in which nobody logged in
-  MyModelLocator::getInstance().login();
-  ASSERT_EQ(sentCount(), 1u);
-  EXPECT_TRUE(lastBody().get("uid").strictEquals(Value("")));
-  EXPECT_TRUE(lastBody().get("passkey").strictEquals(Value("")));
+TEST_F(MyModelLocatorTest, ACopyWithoutASessionSendsNoCheck) {
+  struct Case {
+    const char* name;
+    Value copy;
+  };
+  const Case cases[] = {
+      {"a run in which nobody logged in", store().toValue()},
+      {"a uid alone", Value::object({{"uid", "42"}})},
+      {"a pass key alone", Value::object({{"passKey", "k9"}})},
+      {"an empty uid", Value::object({{"uid", ""}, {"passKey", "k9"}})},
+      {"neither field", Value::object({{"myaccount", 300}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MyModelLocator::getInstance().isFirstLogin = false;  // each case as a fresh run's resume
+    save(c.copy);
+    MyModelLocator::getInstance().login();
+    EXPECT_EQ(sentCount(), 0u);
+    EXPECT_TRUE(MyModelLocator::getInstance().isFirstLogin);  // tried once, for the whole run
+  }
 }
 
 TEST_F(MyModelLocatorTest, NoCopyMeansNoCheckForTheWholeRun) {
