@@ -117,7 +117,6 @@ class EventDispatcher : public NativeObject, public std::enable_shared_from_this
 // The display layer knows them by these names.
 namespace platform::display {
 using base::EventDispatcher;
-using base::ListenerId;
 using base::Lifetime;
 using base::Subscription;
 }  // namespace platform::display

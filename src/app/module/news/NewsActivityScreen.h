@@ -64,7 +64,6 @@ class NewsActivityScreen : public TabTopScreen {
   std::shared_ptr<platform::controls::Button> alphaBtn_;
   // The picture path shown, so that a late load of an older picture is dropped.
   std::string picturePath_;
-
 };
 
 }  // namespace app

@@ -53,7 +53,6 @@ class NewsVideoDetailScreenMediator : public BaseMediator {
   // Which article's picture is awaited; a late picture of an earlier article is dropped.
   int pictureToken_ = 0;
   std::weak_ptr<NewsVideoDetailScreen> listenedScreen_;
-
 };
 
 }  // namespace app
