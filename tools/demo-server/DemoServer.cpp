@@ -138,6 +138,7 @@ void DemoServer::api(const httplib::Request& req, httplib::Response& res) {
   const std::string mod = text(body, "mod");
   const std::string act = text(body, "act");
   const std::string action = mod + "/" + act;
+  if (hostileApi(action, res)) return;
   const std::optional<Fault> fault = takeFault(action);
   if (fault && fault->delayMs > 0 && !delay(fault->delayMs)) {
     drop(res);
@@ -269,6 +270,7 @@ void DemoServer::get(const httplib::Request& req, httplib::Response& res) {
     res.set_content(down ? "维护中\n" : "索瓦尼车友会 演示服务器\n", "text/plain; charset=utf-8");
     return;
   }
+  if (hostilePicture(path, res)) return;
   if (!servePicture(path, res)) res.status = 404;
 }
 
@@ -314,6 +316,7 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
     sessions_.clear();
     probeDown_ = false;
   }
+  if (auto problem = applyHostile(request)) return problem;
   if (request.contains("probe")) {
     const std::string probe = request["probe"].is_string() ? request["probe"].get<std::string>() : "";
     if (probe != "down" && probe != "up") return "probe is \"down\" or \"up\"";
@@ -354,6 +357,62 @@ void DemoServer::drop(httplib::Response& res) {
   // The headers promise a body that never comes: the connection closes part-way.
   res.set_content_provider(
       1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+}  // namespace demo
+
+// ---- Hostile server: redirects ----
+namespace demo {
+
+// {"reset": true} clears these too;
+// {"redirect": {"action": "news/index" or "*", "to": URL, "status": 301|302|303|307|308}} answers the
+//   action with a redirect to URL (its body goes along with a 307 or 308);
+// {"redirect": {"picture": "attachment/...", "to": URL, "status": N}} the same for a picture's GET.
+std::optional<std::string> DemoServer::applyHostile(const Json& request) {
+  if (request.value("reset", false)) {
+    apiRedirects_.clear();
+    pictureRedirects_.clear();
+  }
+  if (request.contains("redirect")) {
+    const Json& r = request["redirect"];
+    if (!r.is_object() || !r.contains("to") || !r["to"].is_string()) return "redirect needs \"to\", an address";
+    Redirect redirect{r["to"].get<std::string>(), r.value("status", 302)};
+    const int st = redirect.status;
+    if (st != 301 && st != 302 && st != 303 && st != 307 && st != 308) return "redirect status is 301, 302, 303, 307 or 308";
+    if (r.contains("action") && r["action"].is_string())
+      apiRedirects_[r["action"].get<std::string>()] = std::move(redirect);
+    else if (r.contains("picture") && r["picture"].is_string())
+      pictureRedirects_[r["picture"].get<std::string>()] = std::move(redirect);
+    else
+      return "redirect names an \"action\" or a \"picture\"";
+  }
+  return std::nullopt;
+}
+
+bool DemoServer::hostileApi(const std::string& action, httplib::Response& res) {
+  std::optional<Redirect> redirect;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = apiRedirects_.find(action);
+    if (it == apiRedirects_.end()) it = apiRedirects_.find("*");
+    if (it != apiRedirects_.end()) redirect = it->second;
+  }
+  if (!redirect) return false;
+  res.set_redirect(redirect->to, redirect->status);
+  return true;
+}
+
+bool DemoServer::hostilePicture(const std::string& path, httplib::Response& res) {
+  std::optional<Redirect> redirect;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto it = pictureRedirects_.find(path); it != pictureRedirects_.end()) redirect = it->second;
+  }
+  if (redirect) {
+    res.set_redirect(redirect->to, redirect->status);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace demo

@@ -21,6 +21,7 @@ namespace demo {
 //   HEAD /                    the network probe
 //   POST /__control           fault injection (see applyControl)
 //   GET  /__redirect?to=URL   a redirect, for the client's tests
+// and, switched on through /__control, a hostile server's redirects.
 // with a minimal session: "login/logging" checks a fixture member and hands out a
 // pass key; the actions the session table lists need that uid and pass key.
 class DemoServer {
@@ -71,6 +72,20 @@ class DemoServer {
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::string> sessions_;  // uid -> pass key
   bool probeDown_ = false;
+
+  // ---- Hostile server: redirects (see applyHostile) ----
+  struct Redirect {
+    std::string to;  // an absolute address
+    int status = 302;
+  };
+  // Sets or clears them; called by applyControl with the lock held.
+  std::optional<std::string> applyHostile(const Json& request);
+  // Answers in their place when a switch covers the action or picture; under no lock.
+  bool hostileApi(const std::string& action, httplib::Response& res);
+  bool hostilePicture(const std::string& path, httplib::Response& res);
+  std::map<std::string, Redirect> apiRedirects_;      // by action, or "*"
+  std::map<std::string, Redirect> pictureRedirects_;  // by picture path
+  // ---- end of the hostile server ----
 };
 
 }  // namespace demo

@@ -288,6 +288,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     request.method = runtime::HttpMethod::Get;
     request.url = current.path;
     request.format = runtime::HttpReplyFormat::Bytes;
+    request.redirects = runtime::RedirectScope::SameHost;
     runtime::HttpCallbacks callbacks;
     callbacks.onComplete = [weak = weak_from_this()](const runtime::HttpReply& reply) {
       if (auto self = weak.lock()) self->arrived(reply.bytes, false);
@@ -398,6 +399,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     request.method = runtime::HttpMethod::Get;
     request.url = url;
     request.format = runtime::HttpReplyFormat::Bytes;
+    request.redirects = runtime::RedirectScope::SameHost;
     runtime::HttpCallbacks callbacks;
     callbacks.onComplete = [weak = weak_from_this(), texture](const runtime::HttpReply& reply) {
       if (weak.lock()) uploadInto(texture, reply.bytes);

@@ -51,7 +51,9 @@ struct QtHttpClient::Impl {
     QObject* context = nullptr;  // the receiver of our connections to the reply
     runtime::HttpCallbacks callbacks;
     runtime::HttpReplyFormat format = runtime::HttpReplyFormat::Text;
-    QString scheme;
+    std::string url;     // as sent; every redirect is measured from it, not from the hop before
+    std::string origin;  // its scheme, host and port, for a diagnostics line
+    runtime::RedirectScope redirects = runtime::RedirectScope::SameOrigin;
     std::optional<HttpError> refusal;  // set when we ended the reply ourselves
     runtime::TimerId refusalTimer = 0;
   };
@@ -160,7 +162,10 @@ HttpRequestId QtHttpClient::send(runtime::HttpRequest request, runtime::HttpCall
     impl_->open.emplace(id, std::move(o));
     return id;
   }
-  o.scheme = url.scheme();
+  o.url = url.toString(QUrl::FullyEncoded).toStdString();
+  o.origin = url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo |
+                          QUrl::FullyEncoded).toStdString();
+  o.redirects = request.redirects;
 
   QNetworkRequest req(url);
   req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -192,12 +197,16 @@ HttpRequestId QtHttpClient::send(runtime::HttpRequest request, runtime::HttpCall
   QObject::connect(reply, &QNetworkReply::redirected, context, [impl, id, reply](const QUrl& to) {
     const auto it = impl->open.find(id);
     if (it == impl->open.end()) return;
-    if (to.scheme() == it->second.scheme && isWebScheme(to.scheme())) {
+    const std::string target = to.toString(QUrl::FullyEncoded).toStdString();
+    if (runtime::mayRedirect(it->second.url, target, it->second.redirects)) {
       emit reply->redirectAllowed();
       return;
     }
-    impl->refuse(id, HttpError{HttpErrorKind::Security, 0,
-                               "redirect to another scheme refused: " + to.toString().toStdString(), {}});
+    // Only where it would have gone: the address's path and query may hold anything.
+    const std::string where = to.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                          QUrl::RemoveUserInfo | QUrl::FullyEncoded).toStdString();
+    runtime::writeDiagnostic("HTTP: redirect refused from " + it->second.origin + " to " + where);
+    impl->refuse(id, HttpError{HttpErrorKind::Security, 0, "redirect refused to " + where, {}});
   });
   QObject::connect(reply, &QNetworkReply::downloadProgress, context, [impl, id](qint64 received, qint64) {
     if (received > kMaxReplyBytes) impl->refuse(id, HttpError{HttpErrorKind::Io, 0, "reply too large", {}});

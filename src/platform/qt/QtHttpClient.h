@@ -10,8 +10,9 @@ class Scheduler;
 
 namespace platform::qt {
 
-// The HTTP client over QNetworkAccessManager. Redirects are followed only to the
-// same scheme; other schemes than http/https are refused with a security error,
+// The HTTP client over QNetworkAccessManager. Redirects are followed only within the
+// request's scope (its origin, or its host for pictures), and others are refused with a
+// security error and a diagnostics line; other schemes than http/https are refused too,
 // reported on the scheduler's next turn so that it never arrives inside send().
 class QtHttpClient : public runtime::HttpClient {
  public:

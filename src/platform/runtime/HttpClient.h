@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/runtime/WebAddress.h"
 
 namespace platform::runtime {
 
@@ -27,6 +28,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;  // sent as it stands (POST only)
   HttpReplyFormat format = HttpReplyFormat::Text;
+  // A redirect outside this scope, measured from `url`, ends the request with a security error.
+  RedirectScope redirects = RedirectScope::SameOrigin;
 };
 
 // A reply the server gave with a status below 400.
@@ -38,7 +41,7 @@ struct HttpReply {
 
 // Io: the network, the connection or the server failed (HTTP 400 and above included).
 // Security: the request was refused for safety: a scheme other than http/https, a TLS
-// failure, or a redirect to another scheme.
+// failure, or a redirect outside the request's scope.
 enum class HttpErrorKind { Io, Security };
 
 struct HttpError {

@@ -15,6 +15,7 @@ void HttpNetworkProbe::start() {
   HttpRequest request;
   request.method = HttpMethod::Head;
   request.url = url_;
+  request.redirects = RedirectScope::SameScheme;
   pending_ = http_.send(std::move(request), {[this](const HttpReply&) { finish(true); },
                                              [this](const HttpError&) { finish(false); }});
   // A probe that hangs would hold the start-up for ever; silence counts as no network.

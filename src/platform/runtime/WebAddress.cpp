@@ -1,6 +1,7 @@
 #include "platform/runtime/WebAddress.h"
 
 #include <cctype>
+#include <optional>
 
 namespace platform::runtime {
 
@@ -15,6 +16,57 @@ std::string schemeOf(std::string_view url) {
     scheme += char(std::tolower(c));
   }
   return scheme;
+}
+
+namespace {
+
+struct Origin {
+  std::string scheme;
+  std::string host;  // lower case
+  int port = 0;      // the scheme's own port when none is written
+};
+
+// The origin of an http or https address; nothing for anything else or a malformed port.
+std::optional<Origin> originOf(std::string_view url) {
+  if (!isWebAddress(url)) return std::nullopt;
+  Origin o;
+  o.scheme = schemeOf(url);
+  const std::string_view rest = url.substr(o.scheme.size() + 3);
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // What stands before the last "@" is a user, never the host ("http://club@other/").
+  const std::size_t at = authority.rfind('@');
+  std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
+  std::string_view portText;
+  const std::size_t bracket = hostPort.rfind(']');
+  const std::size_t colon = hostPort.rfind(':');
+  if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket)) {
+    portText = hostPort.substr(colon + 1);
+    hostPort = hostPort.substr(0, colon);
+  }
+  if (hostPort.empty()) return std::nullopt;
+  for (const char c : hostPort) o.host += char(std::tolower(static_cast<unsigned char>(c)));
+  if (portText.empty()) {
+    o.port = o.scheme == "https" ? 443 : 80;
+    return o;
+  }
+  if (portText.size() > 5) return std::nullopt;
+  for (const char c : portText) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    o.port = o.port * 10 + (c - '0');
+  }
+  if (o.port == 0 || o.port > 65535) return std::nullopt;
+  return o;
+}
+
+}  // namespace
+
+bool mayRedirect(std::string_view from, std::string_view to, RedirectScope scope) {
+  const auto a = originOf(from);
+  const auto b = originOf(to);
+  if (!a || !b || a->scheme != b->scheme) return false;
+  if (scope == RedirectScope::SameScheme) return true;
+  if (a->host != b->host) return false;
+  return scope == RedirectScope::SameHost || a->port == b->port;
 }
 
 bool isWebAddress(std::string_view url) {

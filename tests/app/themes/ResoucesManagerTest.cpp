@@ -137,6 +137,8 @@ TEST_F(RemotePicturesTest, LoadsByAddressOnceAndServesTheCacheAfterwards) {
     EXPECT_EQ(sent.method, platform::runtime::HttpMethod::Get);
     EXPECT_EQ(sent.format, platform::runtime::HttpReplyFormat::Bytes);
     EXPECT_EQ(sent.url, c.url);
+    // A picture may be moved on its own host, never sent on to another.
+    EXPECT_EQ(sent.redirects, platform::runtime::RedirectScope::SameHost);
     answerAll();
     // A load that works gives the texture; the continuation is the caller's for misses.
     EXPECT_EQ(events, (std::vector<std::string>{"set a"}));

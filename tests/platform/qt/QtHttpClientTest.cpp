@@ -255,6 +255,48 @@ TEST_F(QtHttpClientTest, FollowsRedirectsOnlyWithinTheScheme) {
   }
 }
 
+TEST_F(QtHttpClientTest, ARequestStaysOnItsOriginAndAPictureOnItsHost) {
+  using runtime::RedirectScope;
+  const std::string port = std::to_string(server->port());
+  const std::string otherPort = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/a.jpg";
+  const std::string otherHost = "http://localhost:" + port + "/attachment/recommend/kcard.jpg";
+  // What the outcome says: "reply", "security" (refused) or "io" (followed to a closed port).
+  struct Case {
+    const char* what;
+    std::string to;
+    RedirectScope scope;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"same origin", server->baseUrl() + "attachment/recommend/kcard.jpg", RedirectScope::SameOrigin, "reply"},
+      {"same origin, picture", server->baseUrl() + "attachment/recommend/kcard.jpg", RedirectScope::SameHost, "reply"},
+      {"other port", otherPort, RedirectScope::SameOrigin, "security"},
+      {"other port, picture", otherPort, RedirectScope::SameHost, "io"},
+      {"other host", otherHost, RedirectScope::SameOrigin, "security"},
+      {"other host, picture", otherHost, RedirectScope::SameHost, "security"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpRequest r = get("__redirect?to=" + c.to);
+    r.redirects = c.scope;
+    Outcome o;
+    http.send(r, o.callbacks());
+    ASSERT_TRUE(waitUntil([&] { return o.done(); }));
+    const std::string seen = o.reply ? "reply" : o.error->kind == HttpErrorKind::Security ? "security" : "io";
+    EXPECT_EQ(seen, c.outcome) << (o.error ? o.error->message : "");
+  }
+
+  // A 307 would post the body, uid and pass key with it, to wherever it names.
+  ASSERT_TRUE(server->control(
+      {{"redirect", {{"action", "news/index"}, {"to", otherHost}, {"status", 307}}}}));
+  Outcome posted;
+  http.send(api(R"({"mod":"news","act":"index","uid":"10086","passkey":"secret"})"), posted.callbacks());
+  ASSERT_TRUE(waitUntil([&] { return posted.done(); }));
+  ASSERT_TRUE(posted.error);
+  EXPECT_EQ(posted.error->kind, HttpErrorKind::Security);
+  EXPECT_EQ(posted.error->message.find("secret"), std::string::npos);
+}
+
 TEST_F(QtHttpClientTest, ACancelledRequestReportsNothingEvenWhenItsReplyArrives) {
   ASSERT_TRUE(server->control({{"action", "news/index"}, {"delayMs", 300}}));
   Outcome cancelled, next;

@@ -185,3 +185,44 @@ TEST(FakeNetworkProbe, AnswersTheCheckInFlightOnlyAndListenersMayLeaveWhileHeari
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::runtime {
+namespace {
+
+// A club request stays on its origin; a picture may change port on its own host; the
+// probe may go anywhere on its scheme.
+TEST(RedirectRule, RequestsStayOnTheirOriginAndPicturesOnTheirHost) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    bool request;
+    bool picture;
+    bool probe = request || picture;
+  };
+  const Case cases[] = {
+      {"same host", "http://club.example:8080/api/app/index.php", "http://club.example:8080/api/v2/index.php", true, true},
+      {"same host, other case", "http://Club.Example/a", "http://club.example/b.jpg", true, true},
+      {"default port written out", "http://club.example/a", "http://club.example:80/b", true, true},
+      {"other host", "http://club.example/a", "http://evil.example/a", false, false, true},
+      {"other host as a user of ours", "http://club.example/a", "http://club.example@evil.example/a", false, false, true},
+      {"other host behind our name", "http://club.example/a", "http://club.example.evil.example/a", false, false, true},
+      {"other loopback address", "http://127.0.0.1:8080/a", "http://127.0.0.2:8080/a", false, false, true},
+      {"other port", "http://127.0.0.1:8080/a", "http://127.0.0.1:9090/a", false, true},
+      {"other port, implicit", "http://club.example/a", "http://club.example:8080/a", false, true},
+      {"to https", "http://club.example/a", "https://club.example/a", false, false},
+      {"to http", "https://club.example/a", "http://club.example/a", false, false},
+      {"to another scheme", "http://club.example/a", "ftp://club.example/a", false, false},
+      {"not an address", "http://club.example/a", "/relative/b.jpg", false, false},
+      {"port out of range", "http://club.example/a", "http://club.example:99999/a", false, false},
+      {"ipv6 ports", "http://[::1]:8080/a", "http://[::1]:8081/a", false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mayRedirect(c.from, c.to, RedirectScope::SameOrigin), c.request) << c.what;
+    EXPECT_EQ(mayRedirect(c.from, c.to, RedirectScope::SameHost), c.picture) << c.what;
+    EXPECT_EQ(mayRedirect(c.from, c.to, RedirectScope::SameScheme), c.probe) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace platform::runtime
