@@ -14,7 +14,8 @@
 
 #include "e2e/AppRun.h"
 
-// The app against a club server that misbehaves on purpose: redirects to elsewhere.
+// The app against a club server that misbehaves on purpose: redirects to elsewhere
+// and pictures that trickle in.
 namespace {
 
 using e2e::Device;
@@ -121,6 +122,26 @@ TEST_F(HostileServer, RedirectsToAnotherPortOrHostAreRefusedAndPicturesStayOnThe
   EXPECT_FALSE(contains(got, "/api/app/index.php"));
   EXPECT_TRUE(contains(got, "/attachment/recommend/s7-launch.jpg"));
   EXPECT_FALSE(contains(got, "/attachment/recommend/summer-care.jpg"));
+}
+
+TEST_F(HostileServer, APictureThatTricklesTimesOutAndThePicturesBehindItLoad) {
+  // The news home's first picture comes at a byte a second.
+  const std::string stalled = "/attachment/recommend/s7-launch.jpg";
+  ASSERT_TRUE(server->control({{"trickle", {{"picture", stalled.substr(1)}, {"byteMs", 1000}}}}));
+
+  Device phone("hostile-trickle");
+  const Walk walk = runWalk(phone, memberWalk(phone), server->baseUrl());
+  ASSERT_EQ(walk.exitStatus, 0) << phone.log();
+  EXPECT_LT(walk.peakKb, kPeakBoundKb);
+  EXPECT_TRUE(readDump(phone.file("last.json")).hasClass("NewsHomeScreen")) << phone.log();
+  EXPECT_NE(phone.log().find("remote picture timed out"), std::string::npos) << phone.log();
+
+  const auto got = pathsAsked(*server, "GET");
+  const auto at = std::find(got.begin(), got.end(), stalled);
+  ASSERT_NE(at, got.end());
+  // The queue went on: the picture asked for behind it (the first article's) came.
+  const bool another = std::any_of(at + 1, got.end(), [&](const std::string& p) { return p != stalled; });
+  EXPECT_TRUE(another) << got.size() << " pictures asked for";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 
 namespace demo {
@@ -361,17 +362,19 @@ void DemoServer::drop(httplib::Response& res) {
 
 }  // namespace demo
 
-// ---- Hostile server: redirects ----
+// ---- Hostile server: redirects and trickled pictures ----
 namespace demo {
 
 // {"reset": true} clears these too;
 // {"redirect": {"action": "news/index" or "*", "to": URL, "status": 301|302|303|307|308}} answers the
 //   action with a redirect to URL (its body goes along with a 307 or 308);
-// {"redirect": {"picture": "attachment/...", "to": URL, "status": N}} the same for a picture's GET.
+// {"redirect": {"picture": "attachment/...", "to": URL, "status": N}} the same for a picture's GET;
+// {"trickle": {"picture": "attachment/...", "byteMs": N}} sends that picture one byte every N ms.
 std::optional<std::string> DemoServer::applyHostile(const Json& request) {
   if (request.value("reset", false)) {
     apiRedirects_.clear();
     pictureRedirects_.clear();
+    trickles_.clear();
   }
   if (request.contains("redirect")) {
     const Json& r = request["redirect"];
@@ -385,6 +388,13 @@ std::optional<std::string> DemoServer::applyHostile(const Json& request) {
       pictureRedirects_[r["picture"].get<std::string>()] = std::move(redirect);
     else
       return "redirect names an \"action\" or a \"picture\"";
+  }
+  if (request.contains("trickle")) {
+    const Json& t = request["trickle"];
+    if (!t.is_object() || !t.contains("picture") || !t["picture"].is_string()) return "trickle names a \"picture\"";
+    const double byteMs = t.value("byteMs", 1000.0);
+    if (!std::isfinite(byteMs) || byteMs <= 0 || byteMs > 60000) return "byteMs is above 0 and at most 60000";
+    trickles_[t["picture"].get<std::string>()] = byteMs;
   }
   return std::nullopt;
 }
@@ -404,15 +414,27 @@ bool DemoServer::hostileApi(const std::string& action, httplib::Response& res) {
 
 bool DemoServer::hostilePicture(const std::string& path, httplib::Response& res) {
   std::optional<Redirect> redirect;
+  double byteMs = 0;
   {
     std::lock_guard lock(mutex_);
     if (const auto it = pictureRedirects_.find(path); it != pictureRedirects_.end()) redirect = it->second;
+    if (const auto it = trickles_.find(path); it != trickles_.end()) byteMs = it->second;
   }
   if (redirect) {
     res.set_redirect(redirect->to, redirect->status);
     return true;
   }
-  return false;
+  if (byteMs <= 0) return false;
+  if (!servePicture(path, res)) return false;
+  // The whole length is promised at once and then kept, one byte at a time.
+  auto bytes = std::make_shared<std::string>(std::move(res.body));
+  const std::string type = res.get_header_value("Content-Type");
+  res.body.clear();
+  res.set_content_provider(bytes->size(), type, [this, bytes, byteMs](size_t offset, size_t, httplib::DataSink& sink) {
+    if (!delay(byteMs)) return false;
+    return sink.write(bytes->data() + offset, 1);
+  });
+  return true;
 }
 
 }  // namespace demo

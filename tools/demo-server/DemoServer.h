@@ -21,7 +21,7 @@ namespace demo {
 //   HEAD /                    the network probe
 //   POST /__control           fault injection (see applyControl)
 //   GET  /__redirect?to=URL   a redirect, for the client's tests
-// and, switched on through /__control, a hostile server's redirects.
+// and, switched on through /__control, a hostile server's redirects and trickles.
 // with a minimal session: "login/logging" checks a fixture member and hands out a
 // pass key; the actions the session table lists need that uid and pass key.
 class DemoServer {
@@ -73,7 +73,7 @@ class DemoServer {
   std::map<std::string, std::string> sessions_;  // uid -> pass key
   bool probeDown_ = false;
 
-  // ---- Hostile server: redirects (see applyHostile) ----
+  // ---- Hostile server: redirects and trickled pictures (see applyHostile) ----
   struct Redirect {
     std::string to;  // an absolute address
     int status = 302;
@@ -85,6 +85,7 @@ class DemoServer {
   bool hostilePicture(const std::string& path, httplib::Response& res);
   std::map<std::string, Redirect> apiRedirects_;      // by action, or "*"
   std::map<std::string, Redirect> pictureRedirects_;  // by picture path
+  std::map<std::string, double> trickles_;            // picture path -> milliseconds per byte
   // ---- end of the hostile server ----
 };
 

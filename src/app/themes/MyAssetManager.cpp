@@ -217,6 +217,10 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
   std::vector<Reloadable> reloadables;
   const display::Display* restoreDisplay = nullptr;
 
+  // The fetch under way and the timer that ends it when it takes too long.
+  runtime::HttpRequestId fetchId = 0;
+  runtime::TimerId fetchDeadline = 0;
+
   void log(const std::string& line) const {
     if (owner && owner->verbose) Log::print("MyAssetManager", line);
   }
@@ -291,15 +295,39 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     request.redirects = runtime::RedirectScope::SameHost;
     runtime::HttpCallbacks callbacks;
     callbacks.onComplete = [weak = weak_from_this()](const runtime::HttpReply& reply) {
-      if (auto self = weak.lock()) self->arrived(reply.bytes, false);
+      if (auto self = weak.lock()) {
+        self->fetchEnded();
+        self->arrived(reply.bytes, false);
+      }
     };
     callbacks.onError = [weak = weak_from_this()](const runtime::HttpError& error) {
       if (auto self = weak.lock()) {
+        self->fetchEnded();
         self->log(self->current.path + " failed: " + error.message);
         self->fail();
       }
     };
-    http->send(std::move(request), std::move(callbacks));
+    fetchId = http->send(std::move(request), std::move(callbacks));
+    // A server that sends a byte now and then would hold the queue for good: past
+    // the time-out the load counts as failed and the pictures behind it go on.
+    if (auto* scheduler = runtime::Runtime::current().scheduler) {
+      fetchDeadline = scheduler->setTimeout(options.loadTimeoutMs, [weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->fetchDeadline = 0;
+        if (auto* client = runtime::Runtime::current().http) client->cancel(self->fetchId);
+        self->fetchId = 0;
+        runtime::writeDiagnostic("remote picture timed out: " + self->currentName);
+        self->fail();
+      });
+    }
+  }
+
+  void fetchEnded() {
+    fetchId = 0;
+    if (fetchDeadline == 0) return;
+    if (auto* scheduler = runtime::Runtime::current().scheduler) scheduler->cancel(fetchDeadline);
+    fetchDeadline = 0;
   }
 
   void arrived(const runtime::Bytes& bytes, bool fromDisk) {
@@ -411,7 +439,15 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
           ResoucesManager::getInstance().ioErrorDict.insert(ResoucesManager::getBriefName(url));
       }
     };
-    http->send(std::move(request), std::move(callbacks));
+    const runtime::HttpRequestId id = http->send(std::move(request), std::move(callbacks));
+    // A reload that never ends would hold a connection to the server; cancelling an
+    // ended request does nothing.
+    if (auto* scheduler = runtime::Runtime::current().scheduler) {
+      scheduler->setTimeout(options.loadTimeoutMs, [weak = weak_from_this(), id] {
+        if (!weak.lock()) return;
+        if (auto* client = runtime::Runtime::current().http) client->cancel(id);
+      });
+    }
   }
 
   // A picture that no longer matches the texture's size is not put in; the

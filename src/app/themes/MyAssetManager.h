@@ -17,7 +17,8 @@ namespace app {
 // and keeps the texture in the runtime cache or in the local cache, each holding
 // at most RUN_TIME_MAX_COUNT textures. The local cache is also kept on disk in
 // the data folder, so a later run reads its pictures from there instead of the
-// network. After a lost GPU context its textures are loaded again.
+// network. A fetch that takes longer than its time-out fails. After a lost GPU context
+// its textures are loaded again.
 class MyAssetManager {
  public:
   using Callback = std::function<void(const std::shared_ptr<platform::display::Texture>&)>;
@@ -27,6 +28,8 @@ class MyAssetManager {
   static constexpr std::size_t RUN_TIME_MAX_COUNT = 100;
   // Pictures of this many pixels or more on a side are shrunk to the viewport.
   static constexpr int kShrinkFromSize = 2048;
+  // How long one picture fetch may take, from its request to its last byte.
+  static constexpr double kLoadTimeoutMs = 10000;
   // The data folder's subfolder that holds the local cache's files.
   static constexpr std::string_view kDiskFolder = "pictures";
 
@@ -35,6 +38,9 @@ class MyAssetManager {
     bool useMipmaps = false;  // remote pictures never get mipmaps; kept for the callers' sake
     // The most picture files kept on disk; the oldest written go first.
     std::size_t diskMaxCount = 500;
+    // A fetch that has not ended after this long fails, so that one stalled picture
+    // does not hold the queue; the club's pictures arrive in well under a second.
+    double loadTimeoutMs = kLoadTimeoutMs;
   };
 
   MyAssetManager() : MyAssetManager(Options{}) {}

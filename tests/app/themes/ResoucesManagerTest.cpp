@@ -334,6 +334,39 @@ TEST_F(RemotePicturesTest, LocalCacheIsKeptOnDiskForTheNextRun) {
   EXPECT_EQ(events.back(), "set third");
 }
 
+TEST_F(RemotePicturesTest, AStalledFetchFailsAfterItsTimeOutAndTheQueueGoesOn) {
+  ask("data/trickle.png", false, "stalled");
+  ask("data/next.png", false, "next");
+  rt.advance(0);
+  ASSERT_EQ(rt.http.pendingIds().size(), 1u);
+  const auto stalled = rt.http.last().id;
+
+  rt.advance(MyAssetManager::kLoadTimeoutMs - 1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(rt.http.requests().size(), 1u);
+  rt.advance(1);
+  // Failed like any load: only its own continuation hears of it, and the connection goes.
+  EXPECT_EQ(events, (std::vector<std::string>{"next stalled"}));
+  EXPECT_TRUE(rt.http.wasCancelled(stalled));
+  EXPECT_TRUE(logged("remote picture timed out: data_trickle"));
+  ASSERT_EQ(rt.http.requests().size(), 2u);
+  EXPECT_EQ(rt.http.last().request.url, "https://club.test/data/next.png");
+
+  // The next load has a time-out of its own: it is not cut short by the one before.
+  rt.advance(MyAssetManager::kLoadTimeoutMs - 1);
+  rt.http.replyBytes(rt.http.last().id, kPictureBytes);
+  rt.advance(0);
+  EXPECT_EQ(events.back(), "set next");
+  rt.advance(MyAssetManager::kLoadTimeoutMs);
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_FALSE(loader().isBusy());
+
+  // The stalled picture is asked for again later, as any failed load is.
+  ask("data/trickle.png", false, "retry");
+  rt.advance(0);
+  EXPECT_EQ(rt.http.last().request.url, "https://club.test/data/trickle.png");
+}
+
 TEST_F(RemotePicturesTest, DiskCacheKeepsAtMostItsLimit) {
   newRun();
   res().setAssets(std::make_shared<MyAssetManager>(MyAssetManager::Options{.diskMaxCount = 3}));
