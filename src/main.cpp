@@ -43,6 +43,7 @@
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/HttpNetworkProbe.h"
 #include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/PrivateFiles.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StartupTrace.h"
 #include "platform/runtime/Scheduler.h"
@@ -172,9 +173,12 @@ void enableStartupTrace() {
   runtime::StartupTrace::mark("main");
 }
 
+// The data folder holds the member's login and reading: theirs alone (0700).
 std::string ensureDir(const QString& path) {
-  QDir().mkpath(path);
-  return QDir(path).absolutePath().toStdString();
+  const std::string absolute = QDir(path).absolutePath().toStdString();
+  if (const std::string error = platform::runtime::makePrivateFolder(absolute); !error.empty())
+    platform::runtime::writeDiagnostic("data folder: " + error);
+  return absolute;
 }
 // The client's run inside the Qt application: everything of ours is made here and has
 // ended when this returns, before the Qt application does.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,8 @@
 
 #include "e2e/AppRun.h"
 
-// The app against a club server that misbehaves on purpose: redirects to elsewhere
-// and pictures that trickle in.
+// The app against a club server that misbehaves on purpose: redirects to elsewhere,
+// pictures that trickle in, and the files the app leaves on the machine.
 namespace {
 
 using e2e::Device;
@@ -142,6 +143,34 @@ TEST_F(HostileServer, APictureThatTricklesTimesOutAndThePicturesBehindItLoad) {
   // The queue went on: the picture asked for behind it (the first article's) came.
   const bool another = std::any_of(at + 1, got.end(), [&](const std::string& p) { return p != stalled; });
   EXPECT_TRUE(another) << got.size() << " pictures asked for";
+}
+
+TEST_F(HostileServer, TheDataFolderAndEverythingInItAreTheMembersAlone) {
+  Device phone("private-data");
+  const Walk walk = runWalk(phone, memberWalk(phone), server->baseUrl());
+  ASSERT_EQ(walk.exitStatus, 0) << phone.log();
+  EXPECT_LT(walk.peakKb, kPeakBoundKb);
+  EXPECT_TRUE(readDump(phone.file("last.json")).hasClass("NewsHomeScreen")) << phone.log();
+
+  const fs::path data = phone.file("data");
+  auto mode = [](const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+  };
+  EXPECT_EQ(mode(data), 0700u);
+  int files = 0, pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    const unsigned m = mode(entry.path());
+    if (entry.is_directory()) {
+      EXPECT_EQ(m, 0700u) << entry.path();
+    } else {
+      ++files;
+      EXPECT_EQ(m, 0600u) << entry.path();
+      if (entry.path().parent_path().filename() == "pictures") ++pictures;
+    }
+  }
+  EXPECT_GT(files, 1);
+  EXPECT_GT(pictures, 0);  // the picture cache was written, so its rights were seen
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/PrivateFiles.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/WebAddress.h"
@@ -114,26 +115,30 @@ void pruneDisk(const std::string& folder, std::size_t maxCount) {
 }
 
 // Written whole to a temporary file and renamed over the old one, so that a
-// reader never sees half a picture.
+// reader never sees half a picture. The folder and its files are the member's
+// alone, like the data store, since they show what the member reads; the first
+// write of a run (`madePrivate` still false) also takes back the rights of files
+// an earlier version left open.
 void writeDiskPicture(const std::string& folder, std::string_view url, const runtime::Bytes& bytes,
-                      std::size_t maxCount) {
+                      std::size_t maxCount, bool& madePrivate) {
   if (folder.empty()) return;
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  if (!madePrivate || !fs::is_directory(folder, ec)) {
+    if (const std::string error = runtime::makePrivateFolder(folder); !error.empty()) {
+      runtime::writeDiagnostic("picture cache: " + error);
+      return;
+    }
+    madePrivate = true;
+  }
   const fs::path file = diskFileOf(folder, url);
   fs::path temp = file;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    const std::string header = fileHeader(url);
-    out.write(header.data(), std::streamsize(header.size()));
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      runtime::writeDiagnostic("picture cache: cannot write " + temp.string());
-      return;
-    }
+  const std::string written = runtime::writePrivateFile(
+      temp.string(), fileHeader(url),
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written.empty()) {
+    runtime::writeDiagnostic("picture cache: " + written);
+    return;
   }
   fs::rename(temp, file, ec);
   if (ec) {
@@ -216,6 +221,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
 
   std::vector<Reloadable> reloadables;
   const display::Display* restoreDisplay = nullptr;
+  bool diskMadePrivate = false;
 
   // The fetch under way and the timer that ends it when it takes too long.
   runtime::HttpRequestId fetchId = 0;
@@ -344,7 +350,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     } else {
       putLocal(name, texture, bytes);
       if (!fromDisk)
-        writeDiskPicture(MyAssetManager::diskCacheFolder(), request.path, bytes, options.diskMaxCount);
+        writeDiskPicture(MyAssetManager::diskCacheFolder(), request.path, bytes, options.diskMaxCount, diskMadePrivate);
     }
     track(texture, request.path);
     busy = false;

@@ -367,6 +367,24 @@ TEST_F(RemotePicturesTest, AStalledFetchFailsAfterItsTimeOutAndTheQueueGoesOn) {
   EXPECT_EQ(rt.http.last().request.url, "https://club.test/data/trickle.png");
 }
 
+TEST_F(RemotePicturesTest, TheDiskCacheIsTheMembersAlone) {
+  // An earlier version left the folder and its files open to every user.
+  const fs::path folder = dataDir / MyAssetManager::kDiskFolder;
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms(0755));
+  std::ofstream(folder / "0123456789abcdef.pic") << "sorvani-picture 1\nhttps://club.test/old.jpg\nPNG";
+  fs::permissions(folder / "0123456789abcdef.pic", fs::perms(0644));
+
+  ask("data/app/dealer.jpg", false, "a");
+  ask("data/app/banner.jpg", false, "b");
+  answerAll();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms(0700));
+  const auto files = diskFiles();
+  ASSERT_EQ(files.size(), 3u);
+  for (const auto& f : files) EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms(0600)) << f;
+}
+
 TEST_F(RemotePicturesTest, DiskCacheKeepsAtMostItsLimit) {
   newRun();
   res().setAssets(std::make_shared<MyAssetManager>(MyAssetManager::Options{.diskMaxCount = 3}));
