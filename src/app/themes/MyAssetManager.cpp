@@ -33,9 +33,9 @@ namespace runtime = platform::runtime;
 namespace fs = std::filesystem;
 using TexturePtr = std::shared_ptr<display::Texture>;
 
-// Every cache file starts with this line and the address it holds, so that a
-// file is never taken for another address's picture.
-constexpr std::string_view kFileMagic = "sorvani-picture 1\n";
+// Every cache file starts with this line and the brief name it holds, so that a
+// file is never taken for another picture's.
+constexpr std::string_view kFileMagic = "sorvani-picture 2\n";
 constexpr std::string_view kFileExtension = ".pic";
 // The design viewport when the run's screen records are not made yet.
 constexpr display::Rect kFallbackViewPort{0, 0, 640, 1136};
@@ -68,27 +68,29 @@ std::uint64_t fnv1a(std::string_view text) {
   return hash;
 }
 
-// The address never becomes part of a path: the file is named by its hash.
-fs::path diskFileOf(const std::string& folder, std::string_view url) {
+// Files are keyed by the brief name, which leaves out the club server's address, so
+// that the same picture is found again when the server moves to another address or
+// port. The name never becomes part of a path: the file is named by its hash.
+fs::path diskFileOf(const std::string& folder, std::string_view brief) {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::uint64_t hash = fnv1a(url);
+  std::uint64_t hash = fnv1a(brief);
   std::string name(16, '0');
   for (int i = 15; i >= 0; --i, hash >>= 4) name[std::size_t(i)] = kHex[hash & 0xF];
   return fs::path(folder) / (name + std::string(kFileExtension));
 }
 
-std::string fileHeader(std::string_view url) {
+std::string fileHeader(std::string_view brief) {
   std::string header(kFileMagic);
-  header += url;
+  header += brief;
   header += '\n';
   return header;
 }
 
-std::optional<runtime::Bytes> readDiskPicture(const std::string& folder, std::string_view url) {
+std::optional<runtime::Bytes> readDiskPicture(const std::string& folder, std::string_view brief) {
   if (folder.empty()) return std::nullopt;
-  std::ifstream in(diskFileOf(folder, url), std::ios::binary);
+  std::ifstream in(diskFileOf(folder, brief), std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string header = fileHeader(url);
+  const std::string header = fileHeader(brief);
   std::string head(header.size(), '\0');
   if (!in.read(head.data(), std::streamsize(head.size())) || head != header) return std::nullopt;
   runtime::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -96,9 +98,9 @@ std::optional<runtime::Bytes> readDiskPicture(const std::string& folder, std::st
   return bytes;
 }
 
-bool hasDiskPicture(const std::string& folder, std::string_view url) {
+bool hasDiskPicture(const std::string& folder, std::string_view brief) {
   std::error_code ec;
-  return !folder.empty() && fs::is_regular_file(diskFileOf(folder, url), ec);
+  return !folder.empty() && fs::is_regular_file(diskFileOf(folder, brief), ec);
 }
 
 // Keeps at most `maxCount` picture files, dropping the ones written first.
@@ -119,7 +121,7 @@ void pruneDisk(const std::string& folder, std::size_t maxCount) {
 // alone, like the data store, since they show what the member reads; the first
 // write of a run (`madePrivate` still false) also takes back the rights of files
 // an earlier version left open.
-void writeDiskPicture(const std::string& folder, std::string_view url, const runtime::Bytes& bytes,
+void writeDiskPicture(const std::string& folder, std::string_view brief, const runtime::Bytes& bytes,
                       std::size_t maxCount, bool& madePrivate) {
   if (folder.empty()) return;
   std::error_code ec;
@@ -130,11 +132,11 @@ void writeDiskPicture(const std::string& folder, std::string_view url, const run
     }
     madePrivate = true;
   }
-  const fs::path file = diskFileOf(folder, url);
+  const fs::path file = diskFileOf(folder, brief);
   fs::path temp = file;
   temp += ".tmp";
   const std::string written = runtime::writePrivateFile(
-      temp.string(), fileHeader(url),
+      temp.string(), fileHeader(brief),
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!written.empty()) {
     runtime::writeDiagnostic("picture cache: " + written);
@@ -265,9 +267,9 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     if (!isPictureKind(kindOf(current.path))) {
       // No such format here ("atf" included): fails without a fetch, on a later turn like any load.
       later([](Impl& self) { self.fail(); });
-    } else if (hasDiskPicture(folder, current.path)) {
+    } else if (hasDiskPicture(folder, currentName)) {
       later([folder](Impl& self) {
-        if (auto bytes = readDiskPicture(folder, self.current.path))
+        if (auto bytes = readDiskPicture(folder, self.currentName))
           self.arrived(*bytes, true);
         else
           self.fetch();
@@ -350,7 +352,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
     } else {
       putLocal(name, texture, bytes);
       if (!fromDisk)
-        writeDiskPicture(MyAssetManager::diskCacheFolder(), request.path, bytes, options.diskMaxCount, diskMadePrivate);
+        writeDiskPicture(MyAssetManager::diskCacheFolder(), name, bytes, options.diskMaxCount, diskMadePrivate);
     }
     track(texture, request.path);
     busy = false;
@@ -423,7 +425,7 @@ struct MyAssetManager::Impl : std::enable_shared_from_this<Impl> {
 
   void reload(const std::weak_ptr<display::Texture>& texture, const std::string& url) {
     if (!isPictureKind(kindOf(withoutQuery(url)))) return;
-    if (auto bytes = readDiskPicture(MyAssetManager::diskCacheFolder(), url)) {
+    if (auto bytes = readDiskPicture(MyAssetManager::diskCacheFolder(), ResoucesManager::getBriefName(url))) {
       uploadInto(texture, *bytes);
       return;
     }

@@ -323,15 +323,45 @@ TEST_F(RemotePicturesTest, LocalCacheIsKeptOnDiskForTheNextRun) {
   EXPECT_EQ(textures["second"]->width(), 40);
   EXPECT_EQ(res().localArray.size(), 1u);
 
-  // A file holding another address's picture is not taken for this one.
+  // A file holding another picture is not taken for this one.
   newRun();
   freshLoader();
-  std::ofstream(files[0], std::ios::binary | std::ios::trunc) << "sorvani-picture 1\nhttps://elsewhere/x.jpg\nPNG";
+  std::ofstream(files[0], std::ios::binary | std::ios::trunc) << "sorvani-picture 2\ndata_app_other\nPNG";
   ask("data/app/dealer.jpg", false, "third");
   rt.advance(0);
   EXPECT_EQ(rt.http.requests().size(), before + 1);
   answerAll();
   EXPECT_EQ(events.back(), "set third");
+}
+
+TEST_F(RemotePicturesTest, DiskCacheServesThePictureAgainFromAnotherServerAddress) {
+  rt.runtime().settings.server = "http://127.0.0.1:40001/";
+  ask("data/app/dealer.jpg", false, "first");
+  answerAll();
+  ASSERT_EQ(events, (std::vector<std::string>{"set first"}));
+  const std::size_t before = rt.http.requests().size();
+
+  // Every demo-server start has a port of its own; a club server may move.
+  struct Case {
+    const char* server;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:40002/", "data/app/dealer.jpg"},
+      {"https://club.test/", "data/app/dealer.jpg"},
+      {"http://127.0.0.1:40003/", "http://127.0.0.1:40003/data/app/dealer.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server);
+    newRun();
+    freshLoader();
+    rt.runtime().settings.server = c.server;
+    ask(c.name, false, "again");
+    rt.advance(0);
+    EXPECT_EQ(events.back(), "set again");
+    EXPECT_EQ(rt.http.requests().size(), before);
+  }
+  EXPECT_EQ(diskFiles().size(), 1u);
 }
 
 TEST_F(RemotePicturesTest, AStalledFetchFailsAfterItsTimeOutAndTheQueueGoesOn) {
