@@ -8,9 +8,11 @@
 #include "NewsFixture.h"
 #include "app/expand/MyLabel.h"
 #include "app/model/AdimgVO.h"
+#include "app/model/news/NewsListSimpleVO.h"
 #include "app/model/news/NewsSimpleVO.h"
 #include "app/module/news/HotspotListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
+#include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/FontManager.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
@@ -18,8 +20,8 @@
 #include "platform/display/TextField.h"
 #include "support/QtTextEngineInUse.h"
 
-// The one-line texts of the news rows and the carousel, cut with the real
-// text engine: a cut text with its "..." stays inside its line, and a text
+// The one-line and wrapped texts of the news rows and the carousel, cut with the real
+// text engine: a cut text with its "..." stays inside its line or its room, and a text
 // that fits is shown whole. Widths are measured again here, apart from the renderers.
 namespace app::testing {
 namespace {
@@ -91,6 +93,14 @@ class NewsTextCutTest : public NewsFixture {
     o.emptyFormat = format;
     return display::TextEngine::instance()->layoutPlain(text, format, o)->width();
   }
+  static double wrappedHeight(const std::string& text, const display::TextFormat& format, double width) {
+    display::LayoutOptions o;
+    o.width = width;
+    o.wordWrap = true;
+    o.emptyFormat = format;
+    return display::TextEngine::instance()->layoutPlain(text, format, o)->textHeight() +
+           2 * display::LayoutOptions::kGutter;
+  }
   double viewportWidth() const { return Data::getInstance().screenData.viewPort().width; }
 
   testsupport::QtTextEngineInUse textEngine_;
@@ -147,6 +157,33 @@ TEST_F(NewsTextCutTest, CarouselCaptionsEndInsideTheirBand) {
         << "the caption's glyphs end inside the page";
   }
   page->removeFromParent();
+}
+
+TEST_F(NewsTextCutTest, VideoTitlesStayAboveTheDateLine) {
+  const auto format = *FontManager::getInstance().getTextFormatByName(FontManager::BLACK_TEXTFORMAT);
+  const double width = viewportWidth() - VideoListItemRenderer::kTitleRightRoom;
+  const double room = VideoListItemRenderer::kInfoTop - VideoListItemRenderer::kTitleTop;
+  auto fits = [&](const std::string& t) { return wrappedHeight(t, format, width) <= room; };
+  const std::vector<std::string> titles = {"S7深度试驾", longestFitting(kLongChinese + kLongChinese, fits),
+                                           kLongChinese + kLongChinese, kLongLatin + " " + kLongLatin, kThousands};
+  ASSERT_NE(titles[1], kLongChinese + kLongChinese);
+
+  auto row = std::make_shared<VideoListItemRenderer>();
+  stage()->addChild(row);
+  for (const auto& title : titles) {
+    SCOPED_TRACE(title.substr(0, 60));
+    auto vo = std::make_shared<NewsListSimpleVO>();
+    vo->aid = 4101;
+    vo->title = title;
+    vo->thumbpic = "attachment/news/video/drive.jpg";
+    row->setData(Value(vo));
+    row->validate();
+    const auto& label = row->titleLabel();
+    expectCut(title, label->text(), fits);
+    EXPECT_LE(label->y() + label->height(), row->dateLabel()->y()) << "the title ends above the date";
+    EXPECT_LE(label->x() + label->width(), row->width());
+  }
+  row->removeFromParent();
 }
 
 }  // namespace
