@@ -1,16 +1,21 @@
 // The server client's cost over the network client it uses: one request-reply round
-// trip through Service against a bare round trip through the same Qt HTTP client to
-// the same demo server in the same run, and parsing and handling a 20-record reply.
+// trip through Service against a bare round trip through the same Qt HTTP client and
+// against curl on kept-alive connections, all to the same demo server in the same
+// run, and parsing and handling a 20-record reply. The last line gives Service / curl.
 //
 //   ./build/bench/service_bench
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +45,16 @@ using platform::runtime::Value;
 std::string demoServerBinary() {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe");
   return (exe.parent_path().parent_path() / "tools" / "demo-server" / "demo-server").string();
+}
+
+// The mean time of one round trip of the last run of each timed benchmark, in ms.
+double serviceMeanMs = 0;
+double curlMeanMs = 0;
+
+constexpr const char* kIndexBody = R"({"page":1,"num":20,"mod":"news","act":"index","passkey":""})";
+
+double elapsedMs(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
 void turnUntil(const std::function<bool()>& done) {
@@ -89,7 +104,7 @@ void BM_BareRoundTrip(benchmark::State& state) {
     platform::runtime::HttpRequest request;
     request.url = app::ServiceList::apiUrl();
     request.headers = {{"Content-Type", "application/json"}};
-    request.body = R"({"page":1,"num":20,"mod":"news","act":"index","passkey":""})";
+    request.body = kIndexBody;
     bool done = false;
     http.send(std::move(request), {[&](const platform::runtime::HttpReply& r) {
                                      benchmark::DoNotOptimize(r.text.size());
@@ -109,14 +124,52 @@ void BM_ServiceRoundTrip(benchmark::State& state) {
   run.rt.runtime().http = &http;
   time.start();
   auto command = std::make_shared<CountingCommand>();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     const int before = command->results;
     app::Service::send("news/index", command, Value::object({{"page", 1}, {"num", 20}}));
     turnUntil([&] { return command->results > before; });
   }
+  serviceMeanMs = elapsedMs(start) / double(state.iterations());
   if (command->records == 0) state.SkipWithError("the replies held no records");
 }
 BENCHMARK(BM_ServiceRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// One curl process posts the same request kCurlRequests times to the same address,
+// so that the requests travel on kept-alive connections (the server closes one
+// after a few requests, as it does for the app); curl's own time of each transfer
+// is the iteration's time.
+constexpr int kCurlRequests = 400;
+
+std::vector<double> curlTransferSeconds(const std::string& url) {
+  std::string command = "curl --silent --show-error --write-out '%{time_total}\\n'"
+                        " --header 'Content-Type: application/json' --data-raw '" +
+                        std::string(kIndexBody) + "'";
+  // Each address takes the --output before it, so every reply is dropped, not only the first.
+  for (int i = 0; i < kCurlRequests; ++i) command += " --output /dev/null '" + url + "'";
+  std::vector<double> seconds;
+  FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return seconds;
+  char line[64];
+  while (std::fgets(line, sizeof line, out)) seconds.push_back(std::strtod(line, nullptr));
+  if (::pclose(out) != 0) seconds.clear();
+  return seconds;
+}
+
+void BM_CurlRoundTrip(benchmark::State& state) {
+  if (!server().started()) return state.SkipWithError(server().error().c_str());
+  const std::vector<double> seconds =
+      curlTransferSeconds(server().baseUrl() + std::string(app::ServiceList::SERVER_URL));
+  if (seconds.size() != std::size_t(kCurlRequests)) return state.SkipWithError("curl did not answer every request");
+  double total = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.SetIterationTime(seconds[i]);
+    total += seconds[i++];
+  }
+  curlMeanMs = 1000 * total / double(i);
+}
+BENCHMARK(BM_CurlRoundTrip)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kCurlRequests);
 
 // A reply of 20 news records as the server sends them, with escaped Chinese texts.
 std::string twentyRecords() {
@@ -152,5 +205,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (serviceMeanMs > 0 && curlMeanMs > 0)
+    std::printf("Service %.3f ms, curl %.3f ms per round trip: Service / curl = %.2fx (goal at most 1.2x)\n",
+                serviceMeanMs, curlMeanMs, serviceMeanMs / curlMeanMs);
   return 0;
 }

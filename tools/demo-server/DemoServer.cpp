@@ -105,6 +105,9 @@ std::optional<Json> pickCase(const Json& fixture, const Json& body) {
 }  // namespace
 
 DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixtures), log_(log) {
+  // The reply's header and body go out in separate writes; without this the body waits
+  // for the client's delayed ACK (about 40 ms) on every kept-alive request.
+  http_.set_tcp_nodelay(true);
   http_.Post("/api/app/index.php", [this](const httplib::Request& q, httplib::Response& r) { api(q, r); });
   http_.Post(R"(/kavlo/(.+))", [this](const httplib::Request& q, httplib::Response& r) { verification(q, r); });
   http_.Post("/__control", [this](const httplib::Request& q, httplib::Response& r) { control(q, r); });

@@ -1,5 +1,6 @@
 #include "app/expand/MyLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -62,19 +63,35 @@ void MyLabel::fit() {
     }
     return;
   }
-  // The longest head of the text that fits; widths grow with the length, so a halving search finds it.
-  const std::vector<std::size_t> ends = codePointEnds(fullText_);
-  int lo = 0, hi = static_cast<int>(ends.size()) - 1;  // heads of lo..hi code points; the whole text is too wide
+  // Measured as drawn, "..." included, so the cut text never reaches past the target.
+  const std::string cut =
+      cutToFit(fullText_, [&](const std::string& candidate) { return measure(candidate) <= target; });
+  Label::setWidth(kUnset);
+  Label::setText(cut);
+}
+
+std::string MyLabel::cutToFit(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+  // A title's worth of characters is tried first, so a text of ordinary length is laid out once.
+  constexpr std::size_t kFirstTry = 64;
+  const std::vector<std::size_t> ends = codePointEnds(text);
+  if (ends.empty()) return text;
+  // Doubles a head until it no longer fits: the whole text is laid out only when no shorter head fails.
+  std::size_t tooLong = std::min(kFirstTry, ends.size());
+  for (;;) {
+    if (!fits(text.substr(0, ends[tooLong - 1]))) break;
+    if (tooLong == ends.size()) return text;
+    tooLong = std::min(tooLong * 2, ends.size());
+  }
+  // Heads of lo..hi code points; a head of `tooLong` does not fit even without the dots.
+  std::size_t lo = 0, hi = tooLong - 1;
   while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    if (measure(fullText_.substr(0, ends[mid - 1])) <= target)
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (fits(text.substr(0, ends[mid - 1]) + kEllipsis))
       lo = mid;
     else
       hi = mid - 1;
   }
-  const std::string head = lo > 0 ? fullText_.substr(0, ends[lo - 1]) : std::string();
-  Label::setWidth(kUnset);
-  Label::setText(head + kEllipsis);
+  return (lo > 0 ? text.substr(0, ends[lo - 1]) : std::string()) + kEllipsis;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/controls/Label.h"
@@ -22,10 +23,16 @@ class MyLabel : public platform::controls::Label {
   const std::string& fullText() const { return fullText_; }
   void setTextFormat(platform::display::TextFormat format);
 
-  // Makes `w` the target width: a wider text is cut and takes the width of
-  // its cut text (the "..." may reach past `w`); a text that fits gets `w` as
-  // its width. A text that holds "..." itself is never cut.
+  // Makes `w` the target width: a wider text is cut so that its head and the
+  // "..." together fit `w`, and takes the width of its cut text; a text that
+  // fits gets `w` as its width. A text that holds "..." itself is never cut.
   void setWidth(double w) override;
+
+  // `text` itself when `fits(text)`, else its longest head (cut between
+  // characters) that fits with "..." appended, and the "...". `fits` must grow
+  // stricter with the length; only heads of about twice the answer are tried,
+  // so a huge text costs no more than a short one.
+  static std::string cutToFit(const std::string& text, const std::function<bool(const std::string&)>& fits);
 
   int targetWidth() const { return targetWidth_; }
   // The one-line width of the full text, as last measured; 0 for an empty text.

@@ -28,6 +28,8 @@ class DemoServerProcess {
   bool started() const { return port_ > 0; }
   const std::string& error() const { return error_; }
   int port() const { return port_; }
+  // The server's process id while it runs, for tests that look at its sockets.
+  int pid() const { return pid_; }
   // "http://127.0.0.1:PORT/"
   std::string baseUrl() const;
 

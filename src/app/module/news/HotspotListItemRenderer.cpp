@@ -1,6 +1,7 @@
 #include "app/module/news/HotspotListItemRenderer.h"
 
 #include "app/core/Data.h"
+#include "app/expand/MyLabel.h"
 #include "app/model/AdimgVO.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/FontManager.h"
@@ -51,8 +52,19 @@ void HotspotListItemRenderer::initialize() {
 void HotspotListItemRenderer::commitData() {
   LoadImgDefaultListItemRenderer::commitData();
   auto vo = data().as<AdimgVO>();
-  if (caption_) caption_->setText(vo && vo->name ? *vo->name : std::string());
+  if (caption_) showCaption(vo && vo->name ? *vo->name : std::string());
   addImg();
+}
+
+void HotspotListItemRenderer::showCaption(const std::string& name) {
+  // Measured by the field that draws it, so a cut caption ends with "..." inside the band
+  // instead of being clipped through a glyph at its edge.
+  const std::string shown = MyLabel::cutToFit(name, [this](const std::string& candidate) {
+    caption_->setText(candidate);
+    const display::TextLayout* layout = caption_->textLayout();
+    return !layout || layout->textWidth() + 2 * display::LayoutOptions::kGutter <= caption_->boxWidth();
+  });
+  caption_->setText(shown);
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 
 // One page of the news carousel: an AdimgVO's picture over the whole page,
 // a half-transparent black band across its bottom and the caption on the
-// band. The page is the viewport's width wide and 360 high.
+// band, on one line, cut with "..." when longer than the band. The page is the
+// viewport's width wide and 360 high.
 class HotspotListItemRenderer : public LoadImgDefaultListItemRenderer {
  public:
   static constexpr double kHeight = 360;
@@ -39,6 +40,8 @@ class HotspotListItemRenderer : public LoadImgDefaultListItemRenderer {
   void commitData() override;
 
  private:
+  void showCaption(const std::string& name);
+
   double width_;
   std::shared_ptr<platform::display::Quad> band_;
   std::shared_ptr<platform::display::TextField> caption_;

@@ -4,6 +4,7 @@
 
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
+#include "app/expand/MyLabel.h"
 #include "app/enum/ScreenName.h"
 #include "app/model/news/NewsListSimpleVO.h"
 #include "app/module/news/NewsModelLocator.h"
@@ -13,6 +14,7 @@
 #include "app/utils/StringUtil.h"
 #include "platform/base/Event.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/display/Image.h"
 
 namespace app {
@@ -77,13 +79,24 @@ void VideoListItemRenderer::commitData() {
   if (!titleLabel_) return;
   auto vo = article();
   // A row waiting unused, or reused for another article, shows exactly its own record.
-  titleLabel_->setText(vo ? vo->title.value_or("") : std::string());
+  showTitle(vo ? vo->title.value_or("") : std::string());
   dateLabel_->setText(vo ? MyDateFormat::getDateStringByDate3(double(vo->dateline) * 1000) : std::string());
   readCountLabel_->setText(
       vo ? StringUtil::substitute(AssetsManager::getInstance().getLanguage(kReadCountTextId), {Value(vo->viewnum)})
          : std::string());
   newMark_->setVisible(vo && vo->is_new != 0);
   addImg();
+}
+
+void VideoListItemRenderer::showTitle(const std::string& title) {
+  // The lines above the date are the title's room; a longer title ends there with "...",
+  // measured as the label wraps it.
+  const double width = titleWidth();
+  const std::string shown = MyLabel::cutToFit(title, [&](const std::string& candidate) {
+    titleLabel_->setText(candidate);
+    return titleLabel_->textRenderer()->measure(width).height <= kTitleRoomHeight;
+  });
+  titleLabel_->setText(shown);
 }
 
 void VideoListItemRenderer::draw() {
@@ -99,7 +112,7 @@ void VideoListItemRenderer::placeChildren() {
   _img->setY((kRowHeight - kPictureHeight) / 2);
   titleLabel_->setX(kTextLeft);
   titleLabel_->setY(kTitleTop);
-  titleLabel_->setWidth(rowWidth_ - kTitleRightRoom);
+  titleLabel_->setWidth(titleWidth());
   dateLabel_->setX(kTextLeft);
   dateLabel_->setY(kInfoTop);
   // A count too long for its 110 pixels ends where the new mark ends instead of

@@ -29,6 +29,8 @@ class VideoListItemRenderer : public LoadImgDefaultListItemRenderer {
   static constexpr double kTitleTop = 16;
   static constexpr double kTitleRightRoom = 260;
   static constexpr double kInfoTop = 120;
+  // A title stays above the date line; a longer one is cut with "...".
+  static constexpr double kTitleRoomHeight = kInfoTop - kTitleTop;
   static constexpr double kReadCountFromRight = 110;
   static constexpr double kNewMarkFromRight = 20;
 
@@ -54,6 +56,8 @@ class VideoListItemRenderer : public LoadImgDefaultListItemRenderer {
  private:
   void onTriggered(platform::display::Event& e);
   void placeChildren();
+  void showTitle(const std::string& title);
+  double titleWidth() const { return rowWidth_ - kTitleRightRoom; }
 
   double rowWidth_ = 0;
   std::shared_ptr<platform::controls::Label> titleLabel_;
