@@ -34,6 +34,7 @@ void ValidationQueue::add(Control& control) {
   if (!shared) return;  // not owned by a shared pointer: validated by hand only
   control.queued_ = true;
   queue_.push_back(shared);
+  display_.requestFrame();
 }
 
 void ValidationQueue::remove(const Control& control) {
@@ -69,6 +70,7 @@ void ValidationQueue::validateNow() {
     }
     if (runs > kMaxValidationsPerRun) {
       runtime::writeDiagnostic("ValidationQueue: controls keep invalidating themselves; the rest waits a frame");
+      display_.requestFrame();
       break;
     }
   }

@@ -20,9 +20,23 @@ Display::Display(runtime::Scheduler& scheduler, Rect viewPort, double stageWidth
       overlay_(std::make_shared<Stage>(viewPort.right(), viewPort.bottom(), 0)) {
   currentDisplay() = this;
   frameListener_ = scheduler_.addFrameListener([this](double passed) { onFrame(passed); });
+  juggler_.setWakeUp([this] { updateFrameDemand(); });
+  const auto onNeed = [this](Stage::FrameNeed need) {
+    if (need == Stage::FrameNeed::Paint)
+      requestFrame();
+    else
+      updateFrameDemand();
+  };
+  stage_->setFrameRequester(onNeed);
+  overlay_->setFrameRequester(onNeed);
+  // The first frame paints the new stages and settles whatever the first turn queued.
+  frameRequested_ = true;
 }
 
 Display::~Display() {
+  juggler_.setWakeUp(nullptr);
+  stage_->setFrameRequester(nullptr);
+  overlay_->setFrameRequester(nullptr);
   scheduler_.removeFrameListener(frameListener_);
   if (currentDisplay() == this) currentDisplay() = nullptr;
 }
@@ -47,10 +61,28 @@ void Display::createRoot(RootFactory factory) {
 
 void Display::start() {
   started_ = true;
+  stopped_ = false;
   stage_->markDirty();
+  requestFrame();
 }
 
-void Display::stop() { started_ = false; }
+void Display::stop() {
+  started_ = false;
+  stopped_ = true;
+  updateFrameDemand();
+}
+
+void Display::requestFrame() {
+  frameRequested_ = true;
+  updateFrameDemand();
+}
+
+void Display::updateFrameDemand() {
+  if (inFrame_) return;  // the end of the frame decides
+  framesWanted_ = !stopped_ && (frameRequested_ || !juggler_.isEmpty() || stage_->enterFrameListenerCount() > 0 ||
+                                overlay_->enterFrameListenerCount() > 0);
+  scheduler_.setFrameListenerActive(frameListener_, framesWanted_);
+}
 
 runtime::TimerId Display::addFrameHandler(std::function<void(double)> fn) {
   const auto id = nextHandlerId_++;
@@ -64,6 +96,16 @@ void Display::removeFrameHandler(runtime::TimerId id) {
 }
 
 void Display::onFrame(double passedMs) {
+  inFrame_ = true;
+  frameRequested_ = false;  // what asks during this frame gets the next one
+  // Decided at the end even when a callback throws out of the frame.
+  struct FrameEnd {
+    Display& display;
+    ~FrameEnd() {
+      display.inFrame_ = false;
+      display.updateFrameDemand();
+    }
+  } frameEnd{*this};
   // First, so that the frame handlers (validation) and enterFrame see this frame's tween values.
   juggler_.advanceTime(passedMs / 1000.0);
   const size_t count = frameHandlers_.size();
@@ -73,8 +115,8 @@ void Display::onFrame(double passedMs) {
   }
   std::erase_if(frameHandlers_, [](const auto& h) { return !h.second; });
   Event enterFrame{std::string(Event::ENTER_FRAME), false, passedMs};
-  stage_->broadcastEvent(enterFrame);
-  overlay_->broadcastEvent(enterFrame);
+  stage_->dispatchEnterFrame(enterFrame);
+  overlay_->dispatchEnterFrame(enterFrame);
   if (started_ && needsPaint() && !paintRequested_ && paintRequester_) {
     paintRequested_ = true;
     paintRequester_();
@@ -155,8 +197,10 @@ void Display::hover(double x, double y) {
 }
 
 void Display::setShowStats(bool on) {
+  if (showStats_ == on) return;
   showStats_ = on;
   overlay_->markDirty();
+  dispatchEventWith(Event::CHANGE);  // the statistics box starts or stops its readings
 }
 
 void Display::simulateContextLoss() {

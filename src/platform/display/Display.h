@@ -55,14 +55,24 @@ class Display : public EventDispatcher {
   // adds it to the stage and sends "rootCreated".
   void createRoot(RootFactory factory);
 
-  // Rendering runs between start and stop; frames (and enterFrame) still tick
-  // while stopped, as the original framework kept its juggler running.
+  // Rendering runs between start and stop. A stopped display asks for no
+  // frames at all (tweens, delayed calls and enterFrame wait) until it starts
+  // again; one never started yet still runs its frames, unpainted.
   void start();
   void stop();
   bool isStarted() const { return started_; }
+  bool isStopped() const { return stopped_; }
+
+  // Frames come only while something needs them: a tween, a delayed call or a
+  // throw in the juggler, an enterFrame listener on a stage, a change to paint,
+  // or a frame handler's work asked for here. Asks for one more frame.
+  void requestFrame();
+  // Whether the display wants the next frame now (the scheduler ticks for it).
+  bool wantsFrames() const { return framesWanted_; }
 
   // Runs before each frame's paint decision, after the juggler (the controls'
-  // validation queue). Returns an id for removal.
+  // validation queue). A handler that has work asks for its frame with
+  // requestFrame(). Returns an id for removal.
   runtime::TimerId addFrameHandler(std::function<void(double passedMs)> fn);
   void removeFrameHandler(runtime::TimerId id);
 
@@ -106,6 +116,8 @@ class Display : public EventDispatcher {
 
  private:
   void onFrame(double passedMs);
+  // Turns the scheduler's frames on or off as the display's needs say.
+  void updateFrameDemand();
   Stage* touchStage(double x, double y, Point& at) const;
 
   runtime::Scheduler& scheduler_;
@@ -119,6 +131,10 @@ class Display : public EventDispatcher {
   bool handleLostContext_ = false;
   bool contextLost_ = false;
   bool paintRequested_ = false;
+  bool stopped_ = false;
+  bool inFrame_ = false;
+  bool frameRequested_ = false;
+  bool framesWanted_ = true;
   runtime::TimerId frameListener_ = 0;
   std::vector<std::pair<runtime::TimerId, std::function<void(double)>>> frameHandlers_;
   runtime::TimerId nextHandlerId_ = 1;

@@ -8,7 +8,22 @@
 namespace platform::display {
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  if (enterFrameStage_) enterFrameStage_->unregisterEnterFrame(this);
+}
+
+void DisplayObject::listenersChanged(std::string_view type) {
+  if (type == Event::ENTER_FRAME) syncEnterFrame();
+}
+
+void DisplayObject::syncEnterFrame() {
+  if (!enterFrameStage_ && !hasEventListener(Event::ENTER_FRAME)) return;
+  Stage* on = hasEventListener(Event::ENTER_FRAME) ? stage() : nullptr;
+  if (on == enterFrameStage_) return;
+  if (enterFrameStage_) enterFrameStage_->unregisterEnterFrame(this);
+  if (on) on->registerEnterFrame(this);
+}
 
 void DisplayObject::setRequiresRedraw() {
   DisplayObject* top = this;

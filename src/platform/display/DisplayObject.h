@@ -103,14 +103,19 @@ class DisplayObject : public EventDispatcher {
   // The bounds of the object's own content in its local space (leaves).
   virtual Rect localBounds() const { return {}; }
   void bubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) const override;
+  void listenersChanged(std::string_view type) override;
 
  private:
   friend class DisplayObjectContainer;
+  friend class Stage;
+  // Joins or leaves its stage's enterFrame registry as its listener and its place on a stage say.
+  void syncEnterFrame();
   std::string name_;
   double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool touchable_ = true;
   DisplayObjectContainer* parent_ = nullptr;
+  Stage* enterFrameStage_ = nullptr;  // the stage whose enterFrame registry holds this object
 };
 
 }  // namespace platform::display

@@ -23,6 +23,12 @@ void broadcastTo(const std::shared_ptr<DisplayObject>& object, std::string_view 
 }
 }  // namespace
 
+void DisplayObjectContainer::syncEnterFrameOf(DisplayObject& object) {
+  object.syncEnterFrame();
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
+    for (const auto& child : c->children_) syncEnterFrameOf(*child);
+}
+
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -39,6 +45,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
   setRequiresRedraw();
+  if (stage()) syncEnterFrameOf(*child);
   child->dispatchEventWith(Event::ADDED, true);
   if (stage() && child->parent_ == this) broadcastTo(child, Event::ADDED_TO_STAGE);
 }
@@ -54,12 +61,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
   std::shared_ptr<DisplayObject> child = children_[index];
   setRequiresRedraw();
   child->dispatchEventWith(Event::REMOVED, true);
-  if (stage()) broadcastTo(child, Event::REMOVED_FROM_STAGE);
+  const bool wasOnStage = stage() != nullptr;
+  if (wasOnStage) broadcastTo(child, Event::REMOVED_FROM_STAGE);
   // Listeners may have moved it already.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {
     children_.erase(it);
     child->parent_ = nullptr;
+    if (wasOnStage) syncEnterFrameOf(*child);
   }
   if (dispose) child->dispose();
   return child;

@@ -54,6 +54,9 @@ class DisplayObjectContainer : public DisplayObject {
   std::string className() const override { return "DisplayObjectContainer"; }
 
  private:
+  // A subtree that joined or left a stage updates that stage's enterFrame registry.
+  static void syncEnterFrameOf(DisplayObject& object);
+
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Rect> clipRect_;
 };

@@ -11,8 +11,8 @@ constexpr Color kTextColor = 0xFFFFFF;
 constexpr Color kBoxColor = 0x000000;
 }  // namespace
 
-FrameStatsOverlay::FrameStatsOverlay(const Display& display)
-    : display_(display), field_(std::make_shared<ClassicTextField>()) {
+FrameStatsOverlay::FrameStatsOverlay(Display& display)
+    : display_(display), field_(std::make_shared<ClassicTextField>()), timer_(display.scheduler()) {
   setName("stats");
   setScale(kScale);
   setTouchable(false);
@@ -26,7 +26,7 @@ FrameStatsOverlay::FrameStatsOverlay(const Display& display)
   field_->setBackgroundColor(kBoxColor);
   field_->setSelectable(false);
   addChild(field_);
-  addEventListener(Event::ENTER_FRAME, this, &FrameStatsOverlay::onEnterFrame);
+  display.addEventListener(Event::CHANGE, this, &FrameStatsOverlay::onShowStatsChange);
   update();
 }
 
@@ -36,16 +36,15 @@ std::shared_ptr<FrameStatsOverlay> FrameStatsOverlay::addTo(Display& display) {
   return overlay;
 }
 
-void FrameStatsOverlay::onEnterFrame(Event& e) {
-  sinceUpdate_ += e.data().toNumber();
-  if (sinceUpdate_ < kUpdateMs) return;
-  sinceUpdate_ = 0;
-  update();
-}
+void FrameStatsOverlay::onShowStatsChange(Event&) { update(); }
 
 void FrameStatsOverlay::update() {
   setVisible(display_.showStats());
-  if (!display_.showStats()) return;
+  if (!display_.showStats()) {
+    timer_.cancel();
+    return;
+  }
+  if (!timer_.isPending()) timer_.replaceRepeating(kUpdateMs, [this] { update(); });
   const FrameStats& s = display_.stats();
   char text[64];
   std::snprintf(text, sizeof text, "FPS: %.1f\nDRW: %u", s.fps, unsigned(s.drawCalls));

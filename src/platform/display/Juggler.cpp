@@ -14,6 +14,7 @@ Juggler* Juggler::current() {
 void Juggler::add(std::shared_ptr<Animatable> object) {
   if (!object || contains(object.get())) return;
   objects_.push_back(std::move(object));
+  if (wakeUp_) wakeUp_();
 }
 
 void Juggler::drop(std::size_t index) {

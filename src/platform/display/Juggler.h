@@ -46,6 +46,10 @@ class Juggler {
   // Seconds advanced since this juggler was made.
   double elapsedTime() const { return elapsed_; }
   int numObjects() const;
+  bool isEmpty() const { return numObjects() == 0; }
+
+  // Told whenever an object joins, so that frames come for it.
+  void setWakeUp(std::function<void()> fn) { wakeUp_ = std::move(fn); }
 
  private:
   void drop(std::size_t index);
@@ -55,6 +59,7 @@ class Juggler {
   std::vector<std::shared_ptr<Animatable>> objects_;
   double elapsed_ = 0;
   int advancing_ = 0;
+  std::function<void()> wakeUp_;
 };
 
 }  // namespace platform::display

@@ -12,6 +12,36 @@ constexpr double kMultiTapDistance = 25;
 Stage::Stage(double width, double height, Color color)
     : stageWidth_(width), stageHeight_(height), color_(color) {}
 
+Stage::~Stage() {
+  // The children end after the stage's own members: none may reach back into the registry.
+  for (DisplayObject* o : enterFrameListeners_) o->enterFrameStage_ = nullptr;
+  enterFrameListeners_.clear();
+}
+
+void Stage::registerEnterFrame(DisplayObject* object) {
+  enterFrameListeners_.push_back(object);
+  object->enterFrameStage_ = this;
+  if (enterFrameListeners_.size() == 1 && frameRequester_) frameRequester_(FrameNeed::EnterFrame);
+}
+
+void Stage::unregisterEnterFrame(DisplayObject* object) {
+  std::erase(enterFrameListeners_, object);
+  object->enterFrameStage_ = nullptr;
+}
+
+void Stage::dispatchEnterFrame(Event& event) {
+  if (enterFrameListeners_.empty()) return;
+  // Those that register during the frame wait for the next; those that leave are skipped.
+  std::vector<std::shared_ptr<EventDispatcher>> listeners;
+  listeners.reserve(enterFrameListeners_.size());
+  for (DisplayObject* o : enterFrameListeners_)
+    if (auto held = o->weak_from_this().lock()) listeners.push_back(std::move(held));
+  for (const auto& l : listeners) {
+    auto* o = static_cast<DisplayObject*>(l.get());
+    if (o->enterFrameStage_ == this) o->dispatchEvent(event);
+  }
+}
+
 void Stage::setStageSize(double width, double height) {
   if (width == stageWidth_ && height == stageHeight_) return;
   stageWidth_ = width;

@@ -15,6 +15,7 @@ namespace platform::display {
 class Stage : public DisplayObjectContainer {
  public:
   Stage(double width, double height, Color color = rgb(0x000000));
+  ~Stage() override;
 
   double stageWidth() const { return stageWidth_; }
   double stageHeight() const { return stageHeight_; }
@@ -30,8 +31,22 @@ class Stage : public DisplayObjectContainer {
   void setHeight(double) override {}
 
   bool needsRedraw() const { return dirty_; }
-  void markDirty() { dirty_ = true; }
+  void markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    if (frameRequester_) frameRequester_(FrameNeed::Paint);
+  }
   void clearDirty() { dirty_ = false; }
+
+  // What the stage tells its display when it comes to need frames: a paint
+  // (once, when it turns dirty) or enterFrame listeners (when the first registers).
+  enum class FrameNeed { Paint, EnterFrame };
+  void setFrameRequester(std::function<void(FrameNeed)> fn) { frameRequester_ = std::move(fn); }
+
+  // The objects on this stage that listen to enterFrame, in the order they
+  // registered; the display sends them enterFrame each frame instead of walking the tree.
+  void dispatchEnterFrame(Event& event);
+  int enterFrameListenerCount() const { return int(enterFrameListeners_.size()); }
 
   // Paints the stage and its children, the stage filling `state.clip` first
   // when `clear` is set. Clears the redraw flag.
@@ -59,12 +74,17 @@ class Stage : public DisplayObjectContainer {
   DisplayObject* hitTest(Point local) override;
 
  private:
+  friend class DisplayObject;
   void dispatchTouches(const std::vector<Touch>& changed, double now);
+  void registerEnterFrame(DisplayObject* object);
+  void unregisterEnterFrame(DisplayObject* object);
 
   double stageWidth_;
   double stageHeight_;
   Color color_;
   bool dirty_ = true;
+  std::function<void(FrameNeed)> frameRequester_;
+  std::vector<DisplayObject*> enterFrameListeners_;
   std::map<int, Touch> touches_;
   std::map<int, std::weak_ptr<DisplayObject>> claims_;
   // Each open touch's target and its ancestors when it began: a target taken off the

@@ -63,13 +63,18 @@ QtTimeSource::QtTimeSource(runtime::Scheduler& scheduler) : impl_(std::make_uniq
   scheduler.setScheduleChanged([impl = impl_.get()] { impl->arm(); });
 }
 
-QtTimeSource::~QtTimeSource() { impl_->scheduler.setScheduleChanged(nullptr); }
+QtTimeSource::~QtTimeSource() {
+  impl_->scheduler.setScheduleChanged(nullptr);
+  impl_->scheduler.setClock(nullptr);
+}
 
 void QtTimeSource::start() {
   if (impl_->started) return;
   impl_->origin = impl_->scheduler.now();
   impl_->clock.start();
   impl_->started = true;
+  // Input and replies that arrive while nothing is due read the real time, not the last tick's.
+  impl_->scheduler.setClock([impl = impl_.get()] { return impl->elapsed(); });
   impl_->arm();
 }
 

@@ -9,8 +9,9 @@ class Scheduler;
 namespace platform::qt {
 
 // Drives the run clock from the Qt event loop: one precise single-shot timer,
-// always armed for the scheduler's next due time, and a monotonic clock that
-// says how far to advance. The only place where real time is read.
+// armed for the scheduler's next due time and stopped when nothing is due (the
+// loop then sleeps), and a monotonic clock that says how far to advance. The
+// only place where real time is read.
 class QtTimeSource {
  public:
   explicit QtTimeSource(runtime::Scheduler& scheduler);

@@ -6,9 +6,14 @@
 #include "platform/runtime/Diagnostics.h"
 
 namespace platform::runtime {
+double Scheduler::now() const {
+  if (clock_ && !advancing_) now_ = std::max(now_, clock_());
+  return now_;
+}
+
 TimerId Scheduler::setTimeout(double delayMs, Callback fn) {
   const TimerId id = nextId_++;
-  const double due = now_ + std::max(0.0, delayMs);
+  const double due = now() + std::max(0.0, delayMs);
   queue_.emplace(Key{due, id}, Timer{0, std::move(fn)});
   dueOf_[id] = due;
   notifyChanged();
@@ -18,7 +23,7 @@ TimerId Scheduler::setTimeout(double delayMs, Callback fn) {
 TimerId Scheduler::setInterval(double periodMs, Callback fn) {
   const TimerId id = nextId_++;
   const double period = std::max(1.0, periodMs);
-  const double due = now_ + period;
+  const double due = now() + period;
   queue_.emplace(Key{due, id}, Timer{period, std::move(fn)});
   dueOf_[id] = due;
   notifyChanged();
@@ -42,21 +47,38 @@ void Scheduler::setFrameRate(double fps) {
   notifyChanged();
 }
 
+void Scheduler::restartFrames() {
+  lastFrame_ = now();
+  nextFrame_ = lastFrame_ + 1000.0 / frameRate_;
+}
+
 TimerId Scheduler::addFrameListener(FrameListener fn) {
   const TimerId id = nextId_++;
-  if (frameListeners_.empty()) {
-    lastFrame_ = now_;
-    nextFrame_ = now_ + 1000.0 / frameRate_;
-  }
-  frameListeners_.emplace_back(id, std::move(fn));
+  if (activeFrameListeners_ == 0) restartFrames();
+  frameListeners_.push_back(FrameEntry{id, std::move(fn), true});
+  ++activeFrameListeners_;
   notifyChanged();
   return id;
 }
 
 void Scheduler::removeFrameListener(TimerId id) {
   auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
-                         [id](const auto& p) { return p.first == id; });
-  if (it != frameListeners_.end()) it->second = nullptr;  // erased after the running frame
+                         [id](const auto& e) { return e.id == id && e.fn; });
+  if (it == frameListeners_.end()) return;
+  if (it->active) --activeFrameListeners_;
+  it->active = false;
+  it->fn = nullptr;  // erased after the running frame
+  notifyChanged();
+}
+
+void Scheduler::setFrameListenerActive(TimerId id, bool active) {
+  auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                         [id](const auto& e) { return e.id == id && e.fn; });
+  if (it == frameListeners_.end() || it->active == active) return;
+  if (active && activeFrameListeners_ == 0) restartFrames();
+  it->active = active;
+  activeFrameListeners_ += active ? 1 : -1;
+  notifyChanged();
 }
 
 void Scheduler::runFrame() {
@@ -65,20 +87,23 @@ void Scheduler::runFrame() {
   // Listeners added during the frame wait for the next one.
   const size_t count = frameListeners_.size();
   for (size_t i = 0; i < count && i < frameListeners_.size(); ++i) {
-    auto fn = frameListeners_[i].second;
+    if (!frameListeners_[i].active) continue;
+    auto fn = frameListeners_[i].fn;
     if (fn) guarded("enterFrame", [&] { fn(passed); });
   }
-  std::erase_if(frameListeners_, [](const auto& p) { return !p.second; });
+  std::erase_if(frameListeners_, [](const auto& e) { return !e.fn; });
 }
 
 void Scheduler::advanceTo(double timeMs) {
   const double framePeriod = 1000.0 / frameRate_;
-  if (frameCatchUpLimit_ > 0 && !frameListeners_.empty() && timeMs - nextFrame_ > frameCatchUpLimit_ * framePeriod) {
+  if (frameCatchUpLimit_ > 0 && wantsFrames() && timeMs - nextFrame_ > frameCatchUpLimit_ * framePeriod) {
     nextFrame_ = timeMs - std::fmod(timeMs - nextFrame_, framePeriod);
   }
+  const bool outer = !advancing_;
+  advancing_ = true;
   while (true) {
     const bool haveTimer = !queue_.empty() && queue_.begin()->first.due <= timeMs;
-    const bool haveFrame = !frameListeners_.empty() && nextFrame_ <= timeMs;
+    const bool haveFrame = wantsFrames() && nextFrame_ <= timeMs;
     if (!haveTimer && !haveFrame) break;
     if (haveTimer && (!haveFrame || queue_.begin()->first.due <= nextFrame_)) {
       auto node = queue_.extract(queue_.begin());
@@ -101,6 +126,7 @@ void Scheduler::advanceTo(double timeMs) {
       runFrame();
     }
   }
+  if (outer) advancing_ = false;
   now_ = std::max(now_, timeMs);
   notifyChanged();
 }
@@ -108,7 +134,7 @@ void Scheduler::advanceTo(double timeMs) {
 std::optional<double> Scheduler::nextDue() const {
   std::optional<double> due;
   if (!queue_.empty()) due = queue_.begin()->first.due;
-  if (!frameListeners_.empty()) due = due ? std::min(*due, nextFrame_) : nextFrame_;
+  if (wantsFrames()) due = due ? std::min(*due, nextFrame_) : nextFrame_;
   return due;
 }
 

@@ -22,7 +22,11 @@ class Scheduler {
 
   static constexpr double kDefaultFrameRate = 60.0;
 
-  double now() const { return now_; }
+  // Outside an advance, a scheduler with a clock reads it, so that a timer set
+  // or a touch taken while nothing was due (an idle app) is not dated in the past.
+  double now() const;
+  // The real-time source's clock; none (virtual clocks) keeps time still between advances.
+  void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
   TimerId setTimeout(double delayMs, Callback fn);
   TimerId setInterval(double periodMs, Callback fn);
@@ -34,9 +38,14 @@ class Scheduler {
   double frameRate() const { return frameRate_; }
   void setFrameRate(double fps);
   // Frame listeners run once per frame, in the order they were added, with the
-  // milliseconds since the previous frame.
+  // milliseconds since the previous frame. Frames fall due only while at least
+  // one listener is active, so an app with nothing to animate sleeps; frames
+  // that start again after a pause count their time from the restart.
   TimerId addFrameListener(FrameListener fn);
   void removeFrameListener(TimerId id);
+  // An inactive listener keeps its place in the order but is not called and asks for no frame.
+  void setFrameListenerActive(TimerId id, bool active);
+  bool wantsFrames() const { return activeFrameListeners_ > 0; }
 
   // Runs every timer and frame due at or before `timeMs`, in time order (timers
   // before the frame of the same instant), setting now() to each one's time.
@@ -63,17 +72,27 @@ class Scheduler {
     bool operator<(const Key& o) const { return due < o.due || (due == o.due && id < o.id); }
   };
 
+  struct FrameEntry {
+    TimerId id;
+    FrameListener fn;
+    bool active = true;
+  };
+
   void notifyChanged();
   void runFrame();
+  void restartFrames();
 
-  double now_ = 0;
+  mutable double now_ = 0;
+  std::function<double()> clock_;
+  bool advancing_ = false;
+  int activeFrameListeners_ = 0;
   TimerId nextId_ = 1;
   std::map<Key, Timer> queue_;
   std::map<TimerId, double> dueOf_;
   double frameRate_ = kDefaultFrameRate;
   double nextFrame_ = 1000.0 / kDefaultFrameRate;
   double lastFrame_ = 0;
-  std::vector<std::pair<TimerId, FrameListener>> frameListeners_;
+  std::vector<FrameEntry> frameListeners_;
   Callback scheduleChanged_;
   int frameCatchUpLimit_ = 0;
 };

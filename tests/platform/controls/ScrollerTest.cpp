@@ -172,6 +172,23 @@ TEST_F(ScrollerTest, AFlickThrowsTheContentOnAndItSlowsDownToRest) {
   EXPECT_LE(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
 }
 
+TEST_F(ScrollerTest, AThrowKeepsTheDisplaysFramesComingUntilItRestsAndNoLonger) {
+  auto list = makeList(200);
+  advance(500);
+  ASSERT_FALSE(display.wantsFrames()) << "a resting list asks for no frame";
+  drag(10, 350, 10, 150, 4);
+  int framesWhileMoving = 0;
+  while (list->isScrolling() && framesWhileMoving < 2000) {
+    EXPECT_TRUE(display.wantsFrames());
+    frame();
+    ++framesWhileMoving;
+  }
+  EXPECT_GT(framesWhileMoving, 30) << "the throw ran on frames";
+  advance(200);  // the rest's last repaint and validation
+  EXPECT_FALSE(display.wantsFrames());
+  EXPECT_FALSE(rt.scheduler.nextDue().has_value()) << "nothing wakes the loop once the throw rested";
+}
+
 TEST_F(ScrollerTest, ATouchOnMovingContentStopsItAndIsNoTap) {
   auto list = makeList(200);
   int tapped = 0;

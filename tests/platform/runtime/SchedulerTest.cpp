@@ -56,3 +56,43 @@ TEST(Scheduler, ThrowingCallbackIsLoggedAndTheRunGoesOn) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("boom"), std::string::npos);
 }
+
+TEST(Scheduler, InactiveFrameListenersLeaveNothingDueAndFramesRestartFromNow) {
+  Scheduler s;
+  std::vector<double> passed;
+  const auto id = s.addFrameListener([&](double ms) { passed.push_back(ms); });
+  s.setFrameListenerActive(id, false);
+  EXPECT_FALSE(s.wantsFrames());
+  EXPECT_FALSE(s.nextDue().has_value()) << "an app with no frame to run has nothing due";
+  s.advanceTo(1000);
+  EXPECT_TRUE(passed.empty());
+
+  s.setFrameListenerActive(id, true);
+  ASSERT_TRUE(s.nextDue().has_value());
+  EXPECT_NEAR(*s.nextDue(), 1000 + 1000.0 / 60, 1e-9);
+  s.advanceTo(1000 + 2 * 1000.0 / 60 + 0.1);
+  ASSERT_EQ(passed.size(), 2u);
+  EXPECT_NEAR(passed[0], 1000.0 / 60, 1e-9) << "the pause is not counted as a frame's time";
+
+  // Asked for from inside a timer, the frames count from that timer's time.
+  s.setFrameListenerActive(id, false);
+  s.setTimeout(500, [&] { s.setFrameListenerActive(id, true); });
+  passed.clear();
+  s.advanceTo(2000);
+  ASSERT_FALSE(passed.empty());
+  EXPECT_NEAR(passed[0], 1000.0 / 60, 1e-9);
+}
+
+TEST(Scheduler, AClockKeepsNowCurrentBetweenAdvancesButNotDuringThem) {
+  Scheduler s;
+  double real = 0;
+  s.setClock([&] { return real; });
+  real = 5000;  // the loop slept five seconds with nothing due
+  EXPECT_EQ(s.now(), 5000);
+  s.setTimeout(100, [&] { EXPECT_EQ(s.now(), 5100) << "a timer sees its own due time"; });
+  EXPECT_EQ(*s.nextDue(), 5100) << "a timer set after a sleep is not dated in the past";
+  real = 5300;
+  s.advanceTo(real);
+  real = 5200;  // a clock that went back is not followed
+  EXPECT_EQ(s.now(), 5300);
+}

@@ -10,6 +10,7 @@
 #include "app/themes/ResoucesManager.h"
 #include "app/utils/MyStringUtils.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 
 namespace app {
 namespace display = platform::display;
@@ -21,6 +22,66 @@ double viewportWidth() { return Data::getInstance().screenData.viewPort().width;
 
 std::string childName(int remaining) { return "Child" + std::to_string(remaining); }
 
+// A layout pass lays out at most about this many bytes of text before it leaves
+// the rest to the next frame (an ordinary pass of two screens stays well below it).
+constexpr std::size_t kBytesPerStep = 8000;
+// An emoticon code or an entity is never this long: a cut closer to its opening stays out of it.
+constexpr std::size_t kLongestCode = 16;
+
+// Where a long run is cut, within (from, from + limit]: after a sentence end or
+// a space in its second half when there is one, else at a character boundary,
+// and never inside an emoticon code ("[...]") or an entity ("&...;").
+std::size_t cutPoint(const std::string& s, std::size_t from, std::size_t limit) {
+  const std::size_t end = from + limit;
+  const std::size_t least = from + limit / 2;
+  std::size_t best = std::string::npos;
+  for (std::string_view stop : {"。", "！", "？", "；", ". ", "! ", "? ", " "}) {
+    const std::size_t at = s.rfind(stop, end - stop.size());
+    if (at != std::string::npos && at >= least) {
+      best = at + stop.size();
+      break;
+    }
+  }
+  if (best == std::string::npos) {
+    best = end;
+    while (best > from + 1 && (static_cast<unsigned char>(s[best]) & 0xC0) == 0x80) --best;
+  }
+  for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'&', ';'}}) {
+    const std::size_t at = s.rfind(open, best - 1);
+    if (at == std::string::npos || at <= from || at + kLongestCode < best) continue;
+    const std::size_t closing = s.find(close, at);
+    if (closing == std::string::npos || closing >= best) best = at;
+  }
+  return best;
+}
+
+// Cuts a text line longer than the piece limit into several; tags and picture lines stay whole.
+void cutLongRuns(std::deque<std::string>& lines) {
+  std::deque<std::string> out;
+  for (auto& line : lines) {
+    if (line.size() <= TextAndImageSprite::kMaxPieceBytes || line.find("img") != std::string::npos) {
+      out.push_back(std::move(line));
+      continue;
+    }
+    // The tag that opens the line stays with its first piece (an odd tag longer
+    // than half a piece may be cut, which only garbles that tag's own text).
+    std::size_t from = 0;
+    if (!line.empty() && line[0] == '<')
+      if (const std::size_t gt = line.find('>'); gt != std::string::npos && gt < TextAndImageSprite::kMaxPieceBytes / 2)
+        from = gt + 1;
+    std::size_t start = 0;
+    while (line.size() - start > TextAndImageSprite::kMaxPieceBytes) {
+      const std::size_t base = std::max(start, from);
+      const std::size_t limit = TextAndImageSprite::kMaxPieceBytes - (base - start);
+      const std::size_t cut = cutPoint(line, base, limit);
+      out.push_back(line.substr(start, cut - start));
+      start = cut;
+    }
+    out.push_back(line.substr(start));
+  }
+  lines.swap(out);
+}
+
 }  // namespace
 
 TextAndImageSprite::TextAndImageSprite(std::string content, std::string fontName)
@@ -29,6 +90,7 @@ TextAndImageSprite::TextAndImageSprite(std::string content, std::string fontName
 TextAndImageSprite::~TextAndImageSprite() = default;
 
 void TextAndImageSprite::initialize() {
+  listenToScroller();
   initArray();
   initContent();
 }
@@ -40,6 +102,7 @@ void TextAndImageSprite::setContent(std::string content) {
   laidOutHeight_ = 0;
   isHasLoad_ = false;
   inFlight_ = false;
+  stepPending_ = false;
   fetches_.end();
   initArray();
 }
@@ -51,16 +114,83 @@ void TextAndImageSprite::initArray() {
   std::replace(markup.begin(), markup.end(), '"', '\'');
   const auto lines = strings.split(markup, "\n");
   queue_.assign(lines.begin(), lines.end());
+  cutLongRuns(queue_);
   built_ = true;
   spriteArr_.clear();
+  shownBegin_ = shownEnd_ = 0;
 }
 
 void TextAndImageSprite::clear() {
   queue_.clear();
   spriteArr_.clear();
+  shownBegin_ = shownEnd_ = 0;
   removeChildren();
   inFlight_ = false;
+  stepPending_ = false;
   fetches_.end();
+}
+
+void TextAndImageSprite::listenToScroller() {
+  std::shared_ptr<controls::Scroller> scroller = scroller_.lock();
+  if (!scroller) {
+    const display::DisplayObject* third = parent() && parent()->parent() ? parent()->parent()->parent() : nullptr;
+    if (auto* asScroller = dynamic_cast<const controls::Scroller*>(third))
+      scroller = std::static_pointer_cast<controls::Scroller>(const_cast<controls::Scroller*>(asScroller)->sharedFromThis());
+  }
+  auto old = listened_.lock();
+  if (old == scroller) return;
+  if (old) old->removeEventListener(display::Event::SCROLL, this, &TextAndImageSprite::onScroll);
+  listened_ = scroller;
+  if (scroller) scroller->addEventListener(display::Event::SCROLL, this, &TextAndImageSprite::onScroll);
+}
+
+void TextAndImageSprite::onScroll(display::Event&) { updateWindow(); }
+
+bool TextAndImageSprite::inBand(const display::DisplayObject& piece, const Host& h) const {
+  const int bottom = int(h.t + piece.y() + piece.height());
+  return bottom >= h.s - kBandHeights * h.H && bottom <= h.s + kBandHeights * h.H;
+}
+
+void TextAndImageSprite::updateWindow() {
+  const auto h = host();
+  if (!h) return;
+  // The pieces are stacked, so their bottoms grow with their index and the band is one run of them.
+  const double lower = h->s - kBandHeights * h->H;
+  const double upper = h->s + kBandHeights * h->H;
+  const auto bottom = [&](const std::shared_ptr<display::DisplayObject>& p) {
+    return int(h->t + p->y() + p->height());
+  };
+  const auto first = std::partition_point(spriteArr_.begin(), spriteArr_.end(),
+                                          [&](const auto& p) { return bottom(p) < lower; });
+  const auto last = std::partition_point(first, spriteArr_.end(), [&](const auto& p) { return bottom(p) <= upper; });
+  const std::size_t begin = std::size_t(first - spriteArr_.begin());
+  const std::size_t end = std::size_t(last - spriteArr_.begin());
+  for (std::size_t i = shownBegin_; i < shownEnd_ && i < spriteArr_.size(); ++i) {
+    if (i >= begin && i < end) continue;
+    const auto& piece = spriteArr_[i];
+    piece->setVisible(false);
+    if (piece->parent() == this) removeChild(piece.get());
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto& piece = spriteArr_[i];
+    piece->setVisible(true);
+    if (piece->parent() != this) addChild(piece);
+  }
+  shownBegin_ = begin;
+  shownEnd_ = end;
+}
+
+void TextAndImageSprite::scheduleStep() {
+  if (stepPending_) return;
+  auto* juggler = display::Juggler::current();
+  if (!juggler) return;
+  stepPending_ = true;
+  juggler->delayCall(platform::base::guard(fetches_,
+                                           [this] {
+                                             stepPending_ = false;
+                                             initContent();
+                                           }),
+                     0);
 }
 
 std::optional<TextAndImageSprite::Host> TextAndImageSprite::host() const {
@@ -95,16 +225,29 @@ void TextAndImageSprite::windowTest(const std::shared_ptr<display::DisplayObject
   const auto h = host();
   if (!h) return;
   spriteArr_.push_back(piece);
-  const int bottom = int(h->t + piece->y() + piece->height());
-  const bool inBand = bottom >= h->s - kBandHeights * h->H && bottom <= h->s + kBandHeights * h->H;
-  piece->setVisible(inBand);
-  if (!inBand) removeChild(piece.get());
+  const bool shown = inBand(*piece, *h);
+  piece->setVisible(shown);
+  if (!shown) {
+    removeChild(piece.get());
+    return;
+  }
+  const std::size_t index = spriteArr_.size() - 1;
+  if (shownBegin_ == shownEnd_) shownBegin_ = index;
+  shownEnd_ = index + 1;
 }
 
 void TextAndImageSprite::initContent() {
+  listenToScroller();
+  // With a display, a pass does a bounded amount and the next frame goes on.
+  const bool stepped = display::Juggler::current() != nullptr;
+  std::size_t laidBytes = 0;
   while (true) {
     if (pastLimit(host())) return;
     if (inFlight_) return;
+    if (stepped && laidBytes >= kBytesPerStep && built_ && !queue_.empty() && !isHasLoad_) {
+      scheduleStep();
+      return;
+    }
     if (!built_ || queue_.empty() || isHasLoad_) {
       refresh();
       return;
@@ -137,6 +280,7 @@ void TextAndImageSprite::initContent() {
       refresh();
       continue;
     }
+    laidBytes += text.size();
     ChatEipItem item(text, fontName_);
     auto label = item.getDisplayLabel();
     label->setPosition(0, laidOutHeight_);

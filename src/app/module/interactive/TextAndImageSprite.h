@@ -16,8 +16,11 @@ namespace app {
 // The body of a forum post or a news article: markup cut into lines, stacked
 // top to bottom, each text line a label with its emoticons and each picture line
 // a remote picture. It lays out only as far as its scroller may soon show
-// (two scroller heights past the scroll position) and hides placed pieces far
-// from the visible part; its owner asks for more as the member scrolls.
+// (two scroller heights past the scroll position), a few pieces a frame, and
+// keeps on its display list only the pieces near the visible part: as the
+// member scrolls, pieces that leave that band are taken off and pieces that
+// come back are put on again, so a long read costs no more per frame than a
+// short one. Its owner asks for more as the member scrolls.
 class TextAndImageSprite : public platform::controls::Control {
  public:
   // Pieces this far (in scroller heights) from the scroll position are not shown.
@@ -28,6 +31,11 @@ class TextAndImageSprite : public platform::controls::Control {
   static constexpr int kPictureGap = 10;
   // Pictures are shown at most this much narrower than the viewport.
   static constexpr double kSideRoom = 40;
+  // A layout pass places at most this many pieces; the rest follows a frame later.
+  static constexpr int kPiecesPerStep = 8;
+  // Text runs longer than this (bytes) become several pieces, cut at a sentence
+  // or a space where there is one, so that no single piece lays out a whole body.
+  static constexpr std::size_t kMaxPieceBytes = 1200;
 
   TextAndImageSprite(std::string content, std::string fontName);
   ~TextAndImageSprite() override;
@@ -46,13 +54,18 @@ class TextAndImageSprite : public platform::controls::Control {
   // Labels and pictures placed while a scroller was present, in placing order.
   const std::vector<std::shared_ptr<platform::display::DisplayObject>>& spriteArr() const { return spriteArr_; }
   void clear();
+  // Puts on the pieces within the band of the scroll position and takes off the others.
+  void updateWindow();
 
   // The owner's re-measure callback, called after each piece.
   std::function<void()> refreshHandler;
 
   // The scroller this body lies in. Without one the body's third ancestor is
   // taken when it is a scroller (owner block, content layer, scroller).
-  void setScrollContainer(const std::shared_ptr<platform::controls::Scroller>& scroller) { scroller_ = scroller; }
+  void setScrollContainer(const std::shared_ptr<platform::controls::Scroller>& scroller) {
+    scroller_ = scroller;
+    listenToScroller();
+  }
 
   std::string className() const override { return "TextAndImageSprite"; }
 
@@ -69,6 +82,11 @@ class TextAndImageSprite : public platform::controls::Control {
   bool pastLimit(const std::optional<Host>& h) const;
   void refresh();
   void windowTest(const std::shared_ptr<platform::display::DisplayObject>& piece);
+  bool inBand(const platform::display::DisplayObject& piece, const Host& h) const;
+  void listenToScroller();
+  void onScroll(platform::display::Event& e);
+  // The next layout pass, a frame later.
+  void scheduleStep();
   // Places a fetched picture; false when the body was already laid out this far.
   bool placePicture(const std::shared_ptr<platform::display::Texture>& texture, int remaining);
   void fetch(const std::string& address, int remaining);
@@ -83,7 +101,12 @@ class TextAndImageSprite : public platform::controls::Control {
   // Ends whenever the body starts over, so a late picture of an old body is dropped.
   platform::base::Lifetime fetches_;
   std::vector<std::shared_ptr<platform::display::DisplayObject>> spriteArr_;
+  // The indices of spriteArr_ that may be on the display list: every shown piece lies within.
+  std::size_t shownBegin_ = 0;
+  std::size_t shownEnd_ = 0;
+  bool stepPending_ = false;
   std::weak_ptr<platform::controls::Scroller> scroller_;
+  std::weak_ptr<platform::controls::Scroller> listened_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,7 +162,7 @@ class LazyBodyTest : public TextAndImageSpriteTest {
   // With `deep` the body lies one block further down, 100 below the owner's top,
   // and is told its scroller.
   std::shared_ptr<TextAndImageSprite> inScroller(double height, double ownerY, double bodyY, int lines,
-                                                 double scroll = 0, bool deep = false) {
+                                                 double scroll = 0, bool deep = false, std::string given = {}) {
     scroller = add(std::make_shared<controls::ScrollContainer>());
     scroller->setSize(640, height);
     scroller->addContent(std::make_shared<display::Quad>(640, 20000, display::rgb(0xFFFFFF)));
@@ -171,7 +172,7 @@ class LazyBodyTest : public TextAndImageSpriteTest {
     scroller->setVerticalScrollPosition(scroll);
     std::string markup;
     for (int i = 0; i < lines; ++i) markup += "第" + std::to_string(i) + "行<br/>\n";
-    auto b = body(markup);
+    auto b = body(given.empty() ? markup : given);
     b->setY(bodyY);
     if (deep) {
       auto middle = owner->addChild(std::make_shared<display::Sprite>());
@@ -241,6 +242,65 @@ TEST_F(LazyBodyTest, ToldScrollContainerCountsAsHost) {
   EXPECT_GT(b->getHeight(), 600);
   EXPECT_LE(b->getHeight() - int(b->spriteArr().back()->height()), 600);
   expectBand(*b, 100, 0, 300);
+}
+
+TEST_F(LazyBodyTest, PiecesThatLeaveTheBandComeOffTheBodyAndComeBackOnReturn) {
+  auto b = inScroller(400, 0, 0, 900);
+  validateAll();
+  const int atStart = b->numChildren();
+  ASSERT_GT(atStart, 5);
+  // Read as a member does: a step at a time, the owner asking for more after
+  // each rest, as the article screen does on every scroll completion.
+  for (double at = 0; at < 6000; at += 150) {
+    scroller->setVerticalScrollPosition(at + 150);
+    b->initContent();
+    validateAll();
+  }
+  ASSERT_GT(b->spriteArr().size(), size_t(4 * atStart)) << "a long stretch was read";
+  // What is on the body is the band around the scroll position (at the start
+  // only its lower half holds pieces), however much was read.
+  EXPECT_LE(b->numChildren(), 2 * atStart + 3);
+  for (const auto& piece : b->spriteArr()) {
+    const int bottom = int(piece->y() + piece->height());
+    const bool near = bottom >= 6000 - 2 * 400 && bottom <= 6000 + 2 * 400;
+    EXPECT_EQ(piece->parent() == b.get(), near) << "piece with bottom " << bottom;
+    EXPECT_EQ(piece->visible(), near) << "piece with bottom " << bottom;
+  }
+  // Back at the top the first pieces are on again, and the far ones off.
+  scroller->setVerticalScrollPosition(0);
+  EXPECT_EQ(b->spriteArr().front()->parent(), b.get());
+  EXPECT_TRUE(b->spriteArr().front()->visible());
+  EXPECT_EQ(b->spriteArr().back()->parent(), nullptr);
+  EXPECT_LE(b->numChildren(), atStart + 1);
+}
+
+TEST_F(LazyBodyTest, AHugeParagraphIsLaidOutInBoundedPiecesAndPasses) {
+  const std::string sentence = "俱乐部车主周末自驾去海边。";  // 39 bytes
+  std::string paragraph;
+  while (paragraph.size() < 100 * 1024) paragraph += sentence;
+  // A tall scroller, so that its band holds more than one pass may lay out.
+  auto b = inScroller(5000, 0, 0, 0, 0, false, "<p>" + paragraph + "</p>");
+  validateAll();  // the first pass
+  const auto first = labels(*b);
+  ASSERT_FALSE(first.empty());
+  std::size_t laid = 0;
+  for (const auto* l : first) {
+    const std::string text = l->visibleText();
+    laid += text.size();
+    EXPECT_LE(text.size(), TextAndImageSprite::kMaxPieceBytes);
+    // Cut at a sentence end, so no character or sentence is split between pieces.
+    EXPECT_EQ(text.substr(text.size() - 3), "。") << text.substr(0, 30);
+  }
+  EXPECT_LT(laid, 10 * TextAndImageSprite::kMaxPieceBytes) << "one pass lays out a bounded part";
+  EXPECT_FALSE(b->isLoadComplete());
+  // The frames go on with the rest the band asks for; the text is all there, in order.
+  advanceFrames(30);
+  std::string joined;
+  for (const auto& piece : b->spriteArr())
+    if (auto* l = dynamic_cast<controls::Label*>(piece.get())) joined += l->visibleText();
+  EXPECT_GT(joined.size(), laid) << "later frames went on";
+  EXPECT_GT(b->getHeight(), 2 * 5000) << "until the band was laid out";
+  EXPECT_EQ(paragraph.compare(0, joined.size(), joined), 0) << "the pieces follow one another";
 }
 
 }  // namespace
