@@ -156,7 +156,12 @@ void DemoServer::api(const httplib::Request& req, httplib::Response& res) {
     res.set_content(*fault->html, "text/html; charset=utf-8");
     return;
   }
+  if (fault && fault->htmlBytes > 0) {
+    res.set_content(htmlPage(fault->htmlBytes), "text/html; charset=utf-8");
+    return;
+  }
   Json reply = fault && fault->error ? errorReply(*fault->error) : answer(mod, act, body);
+  if (fault) applySizes(*fault, reply);
   if (fault && fault->daysign) reply["daysign"] = *fault->daysign;
   const long long out = epochMs();
   reply["in"] = in;
@@ -309,10 +314,38 @@ void DemoServer::control(const httplib::Request& req, httplib::Response& res) {
   sendJson(res, Json{{"ok", true}});
 }
 
+// ---- huge and long replies ----
+
+void DemoServer::applySizes(const Fault& f, Json& reply) {
+  if (f.listRecords > 0) {
+    Json records = Json::array();
+    for (int i = 0; i < f.listRecords; ++i) {
+      std::string title = "Kavlo news " + std::to_string(i + 1) + ":";
+      while (title.size() < f.titleBytes) title += " the club meets at the north gate";
+      title.resize(f.titleBytes);
+      records.push_back(Json{{"aid", 900000 + i}, {"title", title}, {"is_new", i % 2}, {"dateline", 1404172800 - i}});
+    }
+    reply["array"] = std::move(records);
+  }
+  if (f.longLineBytes > 0 && reply.contains("array") && reply["array"].is_array())
+    for (Json& record : reply["array"])
+      if (record.is_object() && record.contains("content") && record["content"].is_string())
+        record["content"] = record["content"].get<std::string>() + "<p>" + std::string(f.longLineBytes, 'k') + "</p>";
+}
+
+std::string DemoServer::htmlPage(std::size_t bytes) {
+  std::string page = "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head><body>\n";
+  while (page.size() + 15 < bytes) page += "<p>502 Bad Gateway: 服务器维护中，请稍后再试。</p>\n";
+  page += "</body></html>\n";
+  return page;
+}
+
 // {"reset": true} clears every fault and session; {"probe": "down"|"up"} answers HEAD /
 // with 503 or 200; {"action": "news/index" or "*", "delayMs": N, "html": true or a page,
 // "error": {"Msg", "msg", "debug"}, "daysign": text, "drop": true, "times": N} sets the
-// fault of that action, replacing its earlier one.
+// fault of that action, replacing its earlier one. Huge and long replies: "listRecords": N
+// made-up records of "titleBytes" each in "array", "longLineBytes": N appended to every
+// record's "content" as one line without a break, "htmlBytes": N of HTML instead of JSON.
 std::optional<std::string> DemoServer::applyControl(const Json& request) {
   std::lock_guard lock(mutex_);
   if (request.value("reset", false)) {
@@ -348,6 +381,16 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   }
   f.drop = request.value("drop", false);
   f.times = std::max(0, request.value("times", 0));
+  // ---- huge and long replies ----
+  constexpr double kMaxSize = 256.0 * 1024 * 1024;
+  for (const char* key : {"listRecords", "titleBytes", "longLineBytes", "htmlBytes"})
+    if (request.contains(key) && (!request[key].is_number() || request[key].get<double>() < 0 ||
+                                  request[key].get<double>() > kMaxSize))
+      return std::string(key) + " is a number of 0 to 256 MB";
+  f.listRecords = request.value("listRecords", 0);
+  f.titleBytes = request.value("titleBytes", f.titleBytes);
+  f.longLineBytes = request.value("longLineBytes", std::size_t(0));
+  f.htmlBytes = request.value("htmlBytes", std::size_t(0));
   faults_[request["action"].get<std::string>()] = std::move(f);
   return std::nullopt;
 }

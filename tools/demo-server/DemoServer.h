@@ -43,7 +43,16 @@ class DemoServer {
     std::optional<std::string> daysign;
     bool drop = false;  // close the connection without a whole reply
     int times = 0;      // how many replies it applies to; 0 for all until reset
+
+    // ---- huge and long replies (a hostile server's sizes) ----
+    int listRecords = 0;              // "array" holds this many made-up records, whatever page was asked
+    std::size_t titleBytes = 250;     // the length of each made-up record's title
+    std::size_t longLineBytes = 0;    // each record's "content" ends with one line this long without a break
+    std::size_t htmlBytes = 0;        // answer an HTML page this long instead of JSON
   };
+  // Applies the huge and long replies of a fault to a reply.
+  static void applySizes(const Fault& f, Json& reply);
+  static std::string htmlPage(std::size_t bytes);
 
   void api(const httplib::Request& req, httplib::Response& res);
   void verification(const httplib::Request& req, httplib::Response& res);

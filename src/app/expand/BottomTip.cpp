@@ -6,6 +6,7 @@
 #include "app/core/Data.h"
 #include "app/themes/FontManager.h"
 #include "app/utils/Singleton.h"
+#include "platform/base/Utf16.h"
 #include "platform/display/Display.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/classic/BitmapData.h"
@@ -20,6 +21,10 @@ constexpr double kCornerRadius = 5;  // corners 10 x 10
 constexpr double kTextInset = 10;
 // The notice keeps this far from each side of the viewport, however long its text.
 constexpr double kSideMargin = 20;
+constexpr const char* kEllipsis = "\u2026";
+// Characters given up at each try when "…" pushes the cut text onto one line more.
+constexpr std::size_t kCutStep = 2;
+constexpr int kMaxCutTries = 8;
 
 }  // namespace
 
@@ -91,11 +96,31 @@ void BottomTip::fadeOut() {
       kFadeSeconds);
 }
 
+void BottomTip::setCutText(const std::string& value) {
+  using platform::base::Utf16;
+  std::string text = value;
+  if (value.size() > kMaxUnits) {  // a text has no more units than bytes
+    // A unit takes at most four bytes, so the first bytes hold every unit kept: a huge text is not converted whole.
+    const std::string_view head = std::string_view(value).substr(0, 4 * kMaxUnits + 4);
+    if (Utf16::length(head) > kMaxUnits) text = Utf16::substring(head, 0, kMaxUnits) + kEllipsis;
+  }
+  label_->setText(text);
+  label_->validate();
+  for (int tries = 0; tries < kMaxCutTries; ++tries) {
+    const auto* layout = label_->textRenderer()->textLayout();
+    if (!layout || layout->numLines() <= kMaxLines) return;
+    const auto* last = layout->lineMetrics(kMaxLines - 1);
+    const std::size_t end = std::size_t(last->firstChar + last->length);
+    const std::size_t keep = end > 1 + tries * kCutStep ? end - 1 - tries * kCutStep : 0;
+    label_->setText(Utf16::substring(text, 0, keep) + kEllipsis);
+    label_->validate();
+  }
+}
+
 void BottomTip::layoutFor(const std::string& value) {
   const auto& screen = Data::getInstance().screenData;
   label_->setMaxWidth(std::max(1.0, screen.viewPort().width - 2 * kSideMargin - PADDING));
-  label_->setText(value);
-  label_->validate();
+  setCutText(value);
   const int boxWidth = int(label_->width() + PADDING);
   const int boxHeight = int(label_->height() + PADDING);
   display::BitmapData picture(std::max(1, boxWidth), std::max(1, boxHeight), true, 0x00000000);

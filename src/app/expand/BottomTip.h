@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace app {
 
 // The short notice near the bottom of the screen: white text in a black
 // rounded box, above everything on the stage at the moment it is shown; a long
-// text wraps, so the box is never wider than the viewport less 40. It
+// text wraps, so the box is never wider than the viewport less 40, and shows
+// at most kMaxLines lines, the last ending in "…" when the text goes on. It
 // fades in over 0.5 s, starts fading out 2 s after the show and has left the
 // stage 2.5 s after the show. A new text starts the cycle again; the empty
 // text hides it at once.
@@ -22,6 +24,10 @@ class BottomTip : public platform::display::Sprite {
   static constexpr double BOTTOM = 150;
   static constexpr double kFadeSeconds = 0.5;
   static constexpr double kStaySeconds = 2.0;  // counted from the show, fade-in included
+  // A notice is read in two seconds: a server page or a long message shows its start only.
+  static constexpr int kMaxLines = 5;
+  // More than kMaxLines lines of the narrowest text hold; a longer text is cut before it is laid out.
+  static constexpr std::size_t kMaxUnits = 600;
 
   static void show(const std::string& value);
   // The single notice; null before the first show.
@@ -37,6 +43,8 @@ class BottomTip : public platform::display::Sprite {
  private:
   void showText(const std::string& value);
   void layoutFor(const std::string& value);
+  // Sets the label's text, cut to kMaxLines lines.
+  void setCutText(const std::string& value);
   void fadeOut();
   void cancelPending();
 

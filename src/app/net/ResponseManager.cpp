@@ -7,7 +7,9 @@
 #include "app/net/ResponseErrorManager.h"
 #include "app/net/ResponseResultManager.h"
 #include "app/net/ServiceList.h"
+#include "app/utils/Log.h"
 #include "app/utils/MyJson.h"
+#include "platform/base/Utf16.h"
 #include "app/utils/Singleton.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scheduler.h"
@@ -35,17 +37,25 @@ ResponseManager::~ResponseManager() { Singleton<ResponseManager>::release(this);
 void ResponseManager::complete(std::string_view action, const std::string& event, const ResultFun& resultFun,
                                const std::shared_ptr<MonitorNetVO>& monitor, const std::function<void()>& endList) {
   RequestManager::getInstance().hideRequest();
+  ResponseErrorManager& errors = ResponseErrorManager::getInstance();
+  if (event.size() > kMaxReplyBytes) {
+    Log::print("ResponseManager", "[refused]", action, std::to_string(event.size()) + " bytes");
+    errors.notice(std::string(kTooLargeText));
+    if (endList) endList();
+    return;
+  }
   if (monitor) {
     monitor->responeDate = scheduler().now();
     monitor->setResponeString(event);
   }
-  ResponseErrorManager& errors = ResponseErrorManager::getInstance();
 
   Value data;
   try {
     data = MyJson::parse(event);
   } catch (const std::exception&) {
-    errors.notice(std::string(kNotJsonText) + event);
+    // The notice shows a few lines; the rest of a server page is not copied for it (a unit takes
+    // at most four bytes, so the first bytes hold every unit kept).
+    errors.notice(std::string(kNotJsonText) + platform::base::Utf16::substring(std::string_view(event).substr(0, 4 * kNotJsonShownUnits), 0, kNotJsonShownUnits));
     // A paged list waits for an answer; this one will never come.
     if (endList) endList();
     return;

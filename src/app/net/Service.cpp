@@ -267,7 +267,9 @@ void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& re
     if (_isVerfication) {
       pictureStep(reply.bytes);
     } else {
-      Log::print("Service", currentCommandName(), "[response]", now(), unescapeUnicode(reply.text));
+      // A reply too large to parse is not copied for the diagnostics either.
+      if (reply.text.size() <= ResponseManager::kMaxReplyBytes)
+        Log::print("Service", currentCommandName(), "[response]", now(), unescapeUnicode(reply.text));
       ResponseManager::getInstance().complete(action, reply.text, resultFun, monitor, endList);
     }
   } catch (const std::exception& e) {

@@ -1,9 +1,13 @@
 #include "platform/controls/List.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/VerticalLayout.h"
+#include "platform/display/Stage.h"
 
 namespace platform::controls {
 namespace {
@@ -25,15 +29,21 @@ std::shared_ptr<Layout> defaultLayout() {
 
 }  // namespace
 
-List::List() { setLayout(nullptr); }
+List::List() {
+  setLayout(nullptr);
+  addEventListener(display::Event::ADDED_TO_STAGE, this, &List::onStageChange);
+  addEventListener(display::Event::REMOVED_FROM_STAGE, this, &List::onStageChange);
+}
 
 List::~List() {
+  unwatchAncestors();
   // Rows kept elsewhere must not point back at a list that is gone.
   for (auto* rows : {&active_, &spare_})
     for (auto& r : *rows) r->setOwner(nullptr);
 }
 
 void List::dispose() {
+  unwatchAncestors();
   if (dataProvider_) dataProvider_->removeListenersOf(this);
   dataProvider_.reset();
   disposeRenderers();
@@ -254,6 +264,85 @@ void List::measureTypical(const LayoutBounds& bounds) {
   sizes_.setTypical({r->width(), r->height()});
 }
 
+// ---- what shows of a list inside other scrollers ----
+
+void List::onStageChange(display::Event& e) {
+  if (e.target() != this) return;
+  unwatchAncestors();
+  if (e.type() == display::Event::ADDED_TO_STAGE)
+    for (display::DisplayObject* o = parent(); o; o = o->parent())
+      if (auto* scroller = dynamic_cast<Scroller*>(o)) {
+        scroller->addEventListener(display::Event::SCROLL, this, &List::onAncestorScroll);
+        scroller->addEventListener(display::Event::RESIZE, this, &List::onAncestorScroll);
+        watchedAncestors_.push_back(scroller->sharedFromThis());
+      }
+  invalidate(INVALIDATION_FLAG_SCROLL);
+}
+
+void List::onAncestorScroll(display::Event&) { invalidate(INVALIDATION_FLAG_SCROLL); }
+
+void List::unwatchAncestors() {
+  for (const auto& w : watchedAncestors_)
+    if (auto o = w.lock()) o->removeListenersOf(this);
+  watchedAncestors_.clear();
+}
+
+LayoutResult List::shownPart(const LayoutResult& viewPort, double& scrollX, double& scrollY) const {
+  const display::Stage* onStage = stage();
+  if (!onStage) return viewPort;
+  // The view port's box in stage coordinates, cut by every clipping ancestor and the stage.
+  const display::Point topLeft = localToGlobal({paddingLeft(), paddingTop()});
+  const display::Point bottomRight =
+      localToGlobal({paddingLeft() + viewPort.viewPortWidth, paddingTop() + viewPort.viewPortHeight});
+  double left = std::min(topLeft.x, bottomRight.x), right = std::max(topLeft.x, bottomRight.x);
+  double top = std::min(topLeft.y, bottomRight.y), bottom = std::max(topLeft.y, bottomRight.y);
+  const auto cut = [&](double l, double t, double r, double b) {
+    left = std::max(left, std::min(l, r));
+    right = std::min(right, std::max(l, r));
+    top = std::max(top, std::min(t, b));
+    bottom = std::min(bottom, std::max(t, b));
+  };
+  cut(0, 0, onStage->stageWidth(), onStage->stageHeight());
+  for (const display::DisplayObject* o = parent(); o; o = o->parent()) {
+    // A clipping scroller clips to its box, also while it lays out its content before it sets its clip.
+    const auto* scroller = dynamic_cast<const Scroller*>(o);
+    const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(o);
+    std::optional<display::Rect> box;
+    if (scroller && scroller->clipContent()) {
+      const double w = std::isnan(scroller->explicitWidth()) ? scroller->actualWidth() : scroller->explicitWidth();
+      const double h = std::isnan(scroller->explicitHeight()) ? scroller->actualHeight() : scroller->explicitHeight();
+      if (w > 0 && h > 0) box = display::Rect{0, 0, w, h};  // a size not known yet clips nothing
+    } else if (container) {
+      box = container->clipRect();
+    }
+    if (!box) continue;
+    const display::Rect& clip = *box;
+    const display::Point a = o->localToGlobal({clip.x, clip.y});
+    const display::Point b = o->localToGlobal({clip.x + clip.width, clip.y + clip.height});
+    cut(a.x, a.y, b.x, b.y);
+  }
+  if (right <= left || bottom <= top) {
+    // Nothing shows: one row at the scroll position keeps the typical size known.
+    LayoutResult none = viewPort;
+    none.viewPortWidth = std::min(viewPort.viewPortWidth, 1.0);
+    none.viewPortHeight = std::min(viewPort.viewPortHeight, 1.0);
+    return none;
+  }
+  // Back into the list's space, then as offsets into the view port.
+  const display::Point a = globalToLocal({left, top});
+  const display::Point b = globalToLocal({right, bottom});
+  const double x0 = std::clamp(std::min(a.x, b.x) - paddingLeft(), 0.0, viewPort.viewPortWidth);
+  const double x1 = std::clamp(std::max(a.x, b.x) - paddingLeft(), x0, viewPort.viewPortWidth);
+  const double y0 = std::clamp(std::min(a.y, b.y) - paddingTop(), 0.0, viewPort.viewPortHeight);
+  const double y1 = std::clamp(std::max(a.y, b.y) - paddingTop(), y0, viewPort.viewPortHeight);
+  LayoutResult shown = viewPort;
+  shown.viewPortWidth = x1 - x0;
+  shown.viewPortHeight = y1 - y0;
+  scrollX += x0;
+  scrollY += y0;
+  return shown;
+}
+
 LayoutResult List::layoutVirtual(const LayoutBounds& bounds) {
   const int count = itemCount();
   if (sizes_.count() != count) sizes_.reset(count);
@@ -262,7 +351,9 @@ LayoutResult List::layoutVirtual(const LayoutBounds& bounds) {
   LayoutResult viewPort;
   for (int pass = 0; pass < kMaxVirtualPasses; ++pass) {
     viewPort = layout_->measureVirtual(count, sizes_, bounds);
-    assignRenderers(layout_->visibleRange(count, sizes_, viewPort, bounds.scrollX, bounds.scrollY));
+    double scrollX = bounds.scrollX, scrollY = bounds.scrollY;
+    const LayoutResult shown = shownPart(viewPort, scrollX, scrollY);
+    assignRenderers(layout_->visibleRange(count, sizes_, shown, scrollX, scrollY));
     dataMoved_ = false;
     bool resized = false;
     for (const auto& r : active_) {

@@ -25,7 +25,10 @@ namespace platform::controls {
 // virtual layout (the default: a vertical layout that stretches rows) only
 // the rows in view exist; a row that scrolls out is given the next item that
 // comes in, or waits unused (hidden, data null). itemRenderers() gives the
-// rows now showing items, in item order.
+// rows now showing items, in item order. A list inside other scrollers (made
+// as high as all its rows, scrolled by a container around it) counts as in
+// view only what shows through their clipping and the stage, and lays out
+// again when one of them scrolls.
 //
 // Selection: a tap on a row dispatches "triggered" on the row, selects it
 // (when isSelectable) with "change" when the selected index changes, and then
@@ -110,6 +113,11 @@ class List : public Scroller {
   void retire(const std::shared_ptr<ListItemRenderer>& renderer);
   void disposeRenderers();
   void measureTypical(const LayoutBounds& bounds);
+  // The view port cut to the part that shows through the ancestors' clipping and the stage.
+  LayoutResult shownPart(const LayoutResult& viewPort, double& scrollX, double& scrollY) const;
+  void onStageChange(display::Event& e);
+  void onAncestorScroll(display::Event& e);
+  void unwatchAncestors();
   LayoutResult layoutVirtual(const LayoutBounds& bounds);
   // The row the target belongs to, or null (the target is not in a row).
   ListItemRenderer* rendererOf(display::DisplayObject* target) const;
@@ -133,6 +141,8 @@ class List : public Scroller {
   bool dataMoved_ = true;  // items may sit at other indices than their rows think
   bool layingOut_ = false;
   std::weak_ptr<ListItemRenderer> pressed_;
+  // The scrollers around the list whose scrolling changes what it shows.
+  std::vector<std::weak_ptr<display::DisplayObject>> watchedAncestors_;
 };
 
 }  // namespace platform::controls

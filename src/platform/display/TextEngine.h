@@ -82,9 +82,20 @@ class TextLayout {
 // pixels wherever it is shown. The Qt backend installs its engine at start.
 class TextEngine {
  public:
+  // What an unwrapped layout can show: no glyph is narrower than this share
+  // of its font size, and no picture of text is larger than kMaxTextureSide.
+  static constexpr double kNarrowestAdvance = 0.1;
+  static constexpr double kMaxTextureSide = 4096;
+  // Room past the estimate, so that a line cut at the box shows no gap.
+  static constexpr int kSpareUnits = 16;
+
   virtual ~TextEngine() = default;
 
-  virtual std::shared_ptr<const TextLayout> layout(const StyledText& text, const LayoutOptions& options) = 0;
+  // Lays a text out. A layout that does not wrap is handed no more than its box
+  // can show: each longer line is cut and ends with "…", and lines past the
+  // largest picture are left out, so a huge unbroken text costs no more than a
+  // short one.
+  std::shared_ptr<const TextLayout> layout(const StyledText& text, const LayoutOptions& options);
   std::shared_ptr<const TextLayout> layoutPlain(std::string_view utf8, const TextFormat& format,
                                                 const LayoutOptions& options);
 
@@ -95,6 +106,10 @@ class TextEngine {
   // The engine in force, or null before a backend installed one.
   static TextEngine* instance();
   static void setInstance(TextEngine* engine);
+
+ protected:
+  // The backend's layout of a text that is already bounded.
+  virtual std::shared_ptr<const TextLayout> layoutText(const StyledText& text, const LayoutOptions& options) = 0;
 
  private:
   std::string defaultFamily_;

@@ -193,7 +193,9 @@ HttpRequestId QtHttpClient::send(runtime::HttpRequest request, runtime::HttpCall
   o.context = new QObject;
   QObject* context = o.context;
   Impl* impl = impl_.get();
-  QObject::connect(reply, &QNetworkReply::finished, context, [impl, id] { impl->finish(id); });
+  // Taking the body in can fail for memory too; nothing may escape into Qt's loop.
+  QObject::connect(reply, &QNetworkReply::finished, context,
+                   [impl, id] { runtime::guarded("HTTP reply", [impl, id] { impl->finish(id); }); });
   QObject::connect(reply, &QNetworkReply::redirected, context, [impl, id, reply](const QUrl& to) {
     const auto it = impl->open.find(id);
     if (it == impl->open.end()) return;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,18 @@ QFont fontFor(const TextFormat& f, const std::string& defaultFamily) {
   // Unhinted outlines keep advances independent of the scale a text is drawn at.
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+// Whether the text holds a run of more than kLongestUnbrokenRun units between two line-break opportunities.
+bool hasLongUnbrokenRun(const QString& text) {
+  if (text.size() <= QtTextEngine::kLongestUnbrokenRun) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype last = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at - last > QtTextEngine::kLongestUnbrokenRun) return true;
+    last = at;
+  }
+  return text.size() - last > QtTextEngine::kLongestUnbrokenRun;
 }
 
 QTextCharFormat charFormatFor(const TextFormat& f, const std::string& defaultFamily) {
@@ -167,7 +180,9 @@ class QtTextLayout : public display::TextLayout {
     QTextOption option;
     option.setUseDesignMetrics(true);
     const bool wrap = options.wordWrap && !options.autoWidth && options.multiline;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(!wrap                       ? QTextOption::NoWrap
+                       : hasLongUnbrokenRun(qtext) ? QTextOption::WrapAnywhere
+                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(wrap && *p.format.align == TextAlign::Justify ? Qt::AlignJustify : Qt::AlignLeft);
     p.layout->setTextOption(option);
 
@@ -248,8 +263,8 @@ class QtTextLayout : public display::TextLayout {
 
 }  // namespace
 
-std::shared_ptr<const display::TextLayout> QtTextEngine::layout(const StyledText& text,
-                                                               const LayoutOptions& options) {
+std::shared_ptr<const display::TextLayout> QtTextEngine::layoutText(const StyledText& text,
+                                                                   const LayoutOptions& options) {
   return std::make_shared<QtTextLayout>(text, options, defaultFamily());
 }
 

@@ -88,8 +88,12 @@ void Scheduler::runFrame() {
   const size_t count = frameListeners_.size();
   for (size_t i = 0; i < count && i < frameListeners_.size(); ++i) {
     if (!frameListeners_[i].active) continue;
-    auto fn = frameListeners_[i].fn;
-    if (fn) guarded("enterFrame", [&] { fn(passed); });
+    // As small as a function's own buffer, so that wrapping it takes no memory.
+    const FrameListener* listener = &frameListeners_[i].fn;
+    guarded("enterFrame", [listener, passed] {
+      const FrameListener fn = *listener;  // copied first: listeners added now may move the list
+      if (fn) fn(passed);
+    });
   }
   std::erase_if(frameListeners_, [](const auto& e) { return !e.fn; });
 }
@@ -108,17 +112,21 @@ void Scheduler::advanceTo(double timeMs) {
     if (haveTimer && (!haveFrame || queue_.begin()->first.due <= nextFrame_)) {
       auto node = queue_.extract(queue_.begin());
       const Key key = node.key();
-      Timer& timer = node.mapped();
       now_ = std::max(now_, key.due);
-      if (timer.period > 0) {
-        const double due = key.due + timer.period;
-        auto fn = timer.fn;
-        queue_.emplace(Key{due, key.id}, std::move(timer));
+      if (node.mapped().period > 0) {
+        // The node goes back as it is, so a repeating timer needs no memory to stay queued.
+        const double due = key.due + node.mapped().period;
+        node.key() = Key{due, key.id};
+        const auto queued = queue_.insert(std::move(node)).position;
         dueOf_[key.id] = due;
-        guarded("timer", fn);
+        // The copy (the callback may cancel its own timer) can fail for memory like the call: both inside the guard.
+        guarded("timer", [&queued] {
+          const Callback fn = queued->second.fn;
+          fn();
+        });
       } else {
         dueOf_.erase(key.id);
-        guarded("timer", timer.fn);
+        guarded("timer", node.mapped().fn);
       }
     } else {
       now_ = std::max(now_, nextFrame_);

@@ -268,8 +268,8 @@ class FixedTextLayout : public display::TextLayout {
 
 }  // namespace
 
-std::shared_ptr<const display::TextLayout> FixedTextEngine::layout(const StyledText& text,
-                                                                  const LayoutOptions& options) {
+std::shared_ptr<const display::TextLayout> FixedTextEngine::layoutText(const StyledText& text,
+                                                                      const LayoutOptions& options) {
   return std::make_shared<FixedTextLayout>(text, options, metrics_);
 }
 

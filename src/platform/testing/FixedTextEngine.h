@@ -29,8 +29,9 @@ class FixedTextEngine : public display::TextEngine {
 
   const Metrics& metrics() const { return metrics_; }
 
-  std::shared_ptr<const display::TextLayout> layout(const display::StyledText& text,
-                                                    const display::LayoutOptions& options) override;
+ protected:
+  std::shared_ptr<const display::TextLayout> layoutText(const display::StyledText& text,
+                                                        const display::LayoutOptions& options) override;
 
  private:
   Metrics metrics_;

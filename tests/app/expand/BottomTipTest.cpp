@@ -139,6 +139,41 @@ TEST_F(Notice, AFewLinesRiseToKeepTheirBottomOnTheScreen) {
   EXPECT_GE(tip().y(), 20);
 }
 
+// However long the text (a server page, a long Msg), the notice shows a few
+// lines of it, the last cut with "…", inside the screen.
+TEST_F(Notice, ShowsAtMostAFewLinesOfALongTextCutWithAnEllipsis) {
+  BottomTip::show("保存成功");
+  const double oneLine = tip().label()->height();
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"10 kB of HTML", "转换json数据失败" + repeated("<html><body><p>502 Bad Gateway</p></body></html>\n", 10 * 1024)},
+      {"1 MB without a space", repeated("x", 1 << 20)},
+      {"1 MB of Chinese", repeated("车主俱乐部", 1 << 20)},
+      {"a long Msg", repeated("您的账号在其他设备登录，请确认后重新操作。", 4000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BottomTip::show(c.text);
+    const auto& label = *tip().label();
+    const auto* layout = label.textRenderer()->textLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_LE(layout->numLines(), BottomTip::kMaxLines);
+    EXPECT_GE(layout->numLines(), BottomTip::kMaxLines - 1) << "cut more than needed";
+    EXPECT_EQ(layout->text().back(), u'\u2026');
+    EXPECT_LE(label.height(), BottomTip::kMaxLines * oneLine + 1);
+    EXPECT_LE(tip().width(), kWidth - 40);
+    EXPECT_GE(tip().y(), 20);
+    EXPECT_LE(tip().y() + tip().height(), kHeight - 20);
+  }
+  // A text of a few lines is shown whole.
+  const std::string few = repeated("车主俱乐部", 180);
+  BottomTip::show(few);
+  EXPECT_EQ(tip().label()->text(), few);
+}
+
 class WideNotice : public UiFixture {
  protected:
   WideNotice() : UiFixture(1536, 2048) {}

@@ -254,6 +254,41 @@ TEST_F(ServiceTest, ARepliesThatCannotBeHandledShowWhyAndEndThePagedList) {
   EXPECT_FALSE(busy());
 }
 
+// A reply too large for a phone is refused before parsing, even when it is JSON;
+// a page that is not JSON gives the notice only its first part.
+TEST_F(ServiceTest, AHugeReplyIsRefusedWithANoticeAndAHugePageIsNotCopiedIntoTheNotice) {
+  std::vector<std::string> events;
+  auto command = std::make_shared<RecordingCommand>();
+  std::string huge = R"({"array":[)";
+  while (huge.size() <= ResponseManager::kMaxReplyBytes) huge += R"({"aid":1,"title":"一条很长很长的标题"},)";
+  huge += R"({"aid":2}]})";
+  rt.http.scriptReply("", huge);
+  Service::send("news/index", command, Value::object({{"endList", endListRecorder(events)}}));
+  rt.advance(20);
+  EXPECT_EQ(notice(), ResponseManager::kTooLargeText);
+  EXPECT_TRUE(command->results.empty()) << "the reply reached the command";
+  EXPECT_EQ(events, std::vector<std::string>{"endList true"});
+  EXPECT_TRUE(MonitorManager::getInstance().monitorList().empty());
+  EXPECT_FALSE(busy());
+
+  // At the bound it is still an ordinary reply.
+  std::string atBound = R"({"array":[],"pad":")";
+  atBound += std::string(ResponseManager::kMaxReplyBytes - atBound.size() - 2, 'p') + "\"}";
+  ASSERT_EQ(atBound.size(), ResponseManager::kMaxReplyBytes);
+  rt.http.scriptReply("", atBound);
+  Service::send("news/index", command);
+  rt.advance(20);
+  ASSERT_EQ(command->results.size(), 1u);
+  EXPECT_TRUE(command->results[0].ok);
+
+  rt.http.scriptReply("", "<html>" + std::string(1 << 20, 'h') + "</html>");
+  Service::send("news/index", command);
+  rt.advance(20);
+  const std::string shown = BottomTip::instance()->label()->text();
+  EXPECT_EQ(shown.rfind(ResponseManager::kNotJsonText, 0), 0u) << shown.substr(0, 80);
+  EXPECT_LE(shown.size(), ResponseManager::kNotJsonText.size() + BottomTip::kMaxUnits * 3 + 3);
+}
+
 TEST_F(ServiceTest, ASecondSendOnAChannelDropsTheFirstSilently) {
   std::vector<std::string> first;
   std::vector<std::string> second;

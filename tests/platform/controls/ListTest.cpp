@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/controls/List.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ListItemRenderer.h"
+#include "platform/controls/ScrollContainer.h"
 #include "platform/controls/TiledRowsLayout.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/display/Quad.h"
@@ -106,6 +108,65 @@ TEST_F(ListTest, AVirtualListHoldsOnlyTheRowsInViewAndAReusedRowShowsItsNewItem)
   // A tap lands on the item under the finger, not on what the row showed first.
   tap(10, kTop + 75);  // 2050 + 75: item 21
   EXPECT_EQ(list->selectedIndex(), 21);
+}
+
+// A row that counts how often any row showed an item.
+class CountingRow : public ListItemRenderer {
+ public:
+  explicit CountingRow(int* commits) : commits_(commits) { setHeight(100); }
+  std::string shown;
+
+ protected:
+  void commitData() override {
+    ++*commits_;
+    shown = data().isNull() ? "" : data().get("label").toString();
+  }
+
+ private:
+  int* commits_;
+};
+
+// A list as high as all its rows inside a scroll container (the news home's
+// way) makes, measures and draws only the rows that show through the
+// container, however many records it holds, and follows the container's scrolling.
+TEST_F(ListTest, AListScrolledByAContainerAroundItMakesOnlyTheRowsThatShow) {
+  constexpr int kRecords = 100000;
+  int commits = 0;
+  auto list = std::make_shared<List>();
+  list->setItemRendererFactory([&commits] { return std::make_shared<CountingRow>(&commits); });
+  list->setDataProvider(rows(kRecords));
+  list->setVerticalScrollPolicy(ScrollPolicy::Off);
+  list->setSize(640, kRecords * 100.0);
+  auto outer = std::make_shared<ScrollContainer>();
+  outer->setSize(640, 800);
+  outer->setY(200);
+  auto header = std::make_shared<display::Quad>(640, 300);
+  outer->addContent(header);
+  list->setY(300);
+  outer->addContent(list);
+  add(outer);
+  frame();
+  // 800 high, 300 of them the header: rows 0..4 show.
+  EXPECT_EQ(list->itemRenderers().size(), 5u);
+  EXPECT_LE(list->itemRendererCount(), 6);
+  EXPECT_LE(commits, 12) << "rows were made or measured for records that do not show";
+
+  commits = 0;
+  outer->setVerticalScrollPosition(300 + 50000 * 100.0 + 50);  // item 50000, half of it above the top
+  frame();
+  const auto shown = list->itemRenderers();
+  ASSERT_EQ(shown.size(), 9u);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i]->index(), 50000 + int(i));
+    EXPECT_EQ(static_cast<CountingRow&>(*shown[i]).shown, "row " + std::to_string(50000 + i));
+  }
+  EXPECT_LE(list->itemRendererCount(), 11);
+  EXPECT_LE(commits, 20);
+
+  // Off the stage's bottom edge nothing more is made either.
+  outer->setSize(640, 5000);
+  frame();
+  EXPECT_LE(list->itemRendererCount(), int(std::ceil(kHeight / 100)) + 2);
 }
 
 TEST_F(ListTest, TapsSelectAndEveryTapIsAnnouncedAlsoOnTheSelectedRow) {

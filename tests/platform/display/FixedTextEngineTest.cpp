@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/display/HtmlText.h"
@@ -126,6 +127,65 @@ TEST_F(FixedTextEngineTest, DrawingFillsTheBoxesOfVisibleCharactersInTheirColour
   EXPECT_EQ(bitmap.pixel(25, 10), 0xFFFF0000u) << "inside the b";
   EXPECT_EQ(bitmap.pixel(40, 10), 0u) << "past the text";
   EXPECT_EQ(bitmap.pixel(5, 25), 0u) << "below the line";
+}
+
+// An unwrapped layout is handed only what its box can show: a megabyte line
+// without a break comes back as one short line ending in "…", whatever the box.
+TEST_F(FixedTextEngineTest, AnUnwrappedHugeLineIsCutToWhatItsBoxCanShow) {
+  const std::string huge(1 << 20, 'x');
+  struct Case {
+    const char* name;
+    LayoutOptions options;
+    double shownWidth;
+  };
+  LayoutOptions box;
+  box.width = 300;
+  LayoutOptions single = box;
+  single.multiline = false;
+  single.wordWrap = true;  // a single-line field never wraps, so it is bounded too
+  LayoutOptions grows;
+  grows.autoWidth = true;
+  for (const Case& c : {Case{"fixed box", box, 300}, Case{"single line", single, 300},
+                        Case{"auto width", grows, TextEngine::kMaxTextureSide}}) {
+    SCOPED_TRACE(c.name);
+    const auto l = plain(huge, c.options);
+    ASSERT_EQ(l->numLines(), 1);
+    const int bound = int(std::ceil(c.shownWidth / (20 * TextEngine::kNarrowestAdvance))) + TextEngine::kSpareUnits;
+    ASSERT_LE(l->text().size(), std::size_t(bound + 1));
+    EXPECT_GT(l->textWidth(), c.shownWidth - 2 * LayoutOptions::kGutter) << "the cut still fills the box";
+    EXPECT_EQ(l->text().back(), u'\u2026');
+  }
+}
+
+TEST_F(FixedTextEngineTest, AnUnwrappedTextKeepsItsShortLinesAndDropsLinesPastTheLargestPicture) {
+  LayoutOptions box;
+  box.width = 300;
+  // Short lines stay whole; only the long middle one is cut, its break kept.
+  const auto mixed = plain("ab\n" + std::string(5000, 'y') + "\ncd", box);
+  ASSERT_EQ(mixed->numLines(), 3);
+  EXPECT_EQ(mixed->text().substr(0, 3), u"ab\n");
+  EXPECT_EQ(mixed->text().substr(mixed->text().size() - 4), u"\u2026\ncd");
+
+  const auto fits = plain("short text", box);
+  EXPECT_EQ(fits->text(), u"short text");
+
+  std::string manyLines;
+  for (int i = 0; i < 100000; ++i) manyLines += "z\n";
+  const auto tall = plain(manyLines, box);
+  EXPECT_LE(tall->numLines(), int(std::ceil(TextEngine::kMaxTextureSide / 20)) + 1);
+}
+
+TEST_F(FixedTextEngineTest, AWrappedTextIsNotCutAndBreaksAnUnbrokenRunAtTheLineWidth) {
+  const std::string run(100000, 'w');
+  const auto l = plain(run, wrapped(300));
+  EXPECT_EQ(l->text().size(), run.size());
+  ASSERT_GT(l->numLines(), 1);
+  int chars = 0;
+  for (int i = 0; i < l->numLines(); ++i) {
+    EXPECT_LE(l->lineMetrics(i)->width, 300 - 2 * LayoutOptions::kGutter);
+    chars += l->lineMetrics(i)->length;
+  }
+  EXPECT_EQ(chars, int(run.size()));
 }
 
 }  // namespace

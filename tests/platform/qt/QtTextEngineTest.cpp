@@ -212,5 +212,27 @@ TEST_F(QtTextEngineTest, RendersTheColourInsideTheCharacterBoxesOnly) {
   EXPECT_EQ(outside, 0);
 }
 
+// Qt's word-boundary search rescans an unbroken run for each line, so its
+// time grows with the square of the run (100 kB took 2.3 s); a run without a break
+// opportunity is broken at the line width instead, every character kept and
+// every line inside the width.
+TEST_F(QtTextEngineTest, AWrappedRunOfMegabytesWithoutBreaksIsBrokenAtTheLineWidth) {
+  const std::string run(2 << 20, 'a');
+  const auto l = engine_.layoutPlain(run, {}, wrapped(600));
+  ASSERT_GT(l->numLines(), 100);
+  int chars = 0;
+  for (int i = 0; i < l->numLines(); ++i) {
+    EXPECT_LE(l->lineMetrics(i)->width, 600 - 2 * LayoutOptions::kGutter + 0.5) << "line " << i;
+    chars += l->lineMetrics(i)->length;
+  }
+  EXPECT_EQ(chars, int(run.size()));
+  // Ordinary words of a paragraph still break between them.
+  const auto words = engine_.layoutPlain("alpha beta gamma delta epsilon zeta eta theta", {}, wrapped(150));
+  for (int i = 0; i + 1 < words->numLines(); ++i) {
+    const display::LineMetrics& m = *words->lineMetrics(i);
+    EXPECT_EQ(words->text()[std::size_t(m.firstChar + m.length - 1)], u' ') << "line " << i << " ends inside a word";
+  }
+}
+
 }  // namespace
 }  // namespace platform::qt

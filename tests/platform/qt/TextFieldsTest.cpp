@@ -21,10 +21,12 @@ constexpr const char* kFamily = "WenQuanYi Micro Hei";
 class CountingEngine : public TextEngine {
  public:
   explicit CountingEngine(TextEngine& inner) : inner_(inner) {}
-  std::shared_ptr<const TextLayout> layout(const StyledText& text, const LayoutOptions& options) override;
 
   int layouts = 0;
   int renders = 0;
+
+ protected:
+  std::shared_ptr<const TextLayout> layoutText(const StyledText& text, const LayoutOptions& options) override;
 
  private:
   TextEngine& inner_;
@@ -53,7 +55,7 @@ class CountingLayout : public TextLayout {
   CountingEngine& engine_;
 };
 
-std::shared_ptr<const TextLayout> CountingEngine::layout(const StyledText& text, const LayoutOptions& options) {
+std::shared_ptr<const TextLayout> CountingEngine::layoutText(const StyledText& text, const LayoutOptions& options) {
   ++layouts;
   return std::make_shared<CountingLayout>(inner_.layout(text, options), *this);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -95,4 +97,45 @@ TEST(Scheduler, AClockKeepsNowCurrentBetweenAdvancesButNotDuringThem) {
   s.advanceTo(real);
   real = 5200;  // a clock that went back is not followed
   EXPECT_EQ(s.now(), 5300);
+}
+
+namespace {
+// A callback whose copies fail for memory once armed, as copying a large
+// capture does when the process has none left.
+struct FailsWhenCopied {
+  std::shared_ptr<bool> armed;
+  int* calls;
+  FailsWhenCopied(std::shared_ptr<bool> a, int* c) : armed(std::move(a)), calls(c) {}
+  FailsWhenCopied(const FailsWhenCopied& o) : armed(o.armed), calls(o.calls) {
+    if (*armed) throw std::bad_alloc();
+  }
+  FailsWhenCopied(FailsWhenCopied&&) = default;
+  void operator()() const { ++*calls; }
+  void operator()(double) const { ++*calls; }
+};
+}  // namespace
+
+// Memory running out in a handler, in its call or in the loop's own copy of
+// it, is caught at the loop like any other exception: the run goes on.
+TEST(Scheduler, AnAllocationFailureInAHandlerIsCaughtAndTheRunGoesOn) {
+  Scheduler s;
+  std::vector<std::string> lines;
+  auto old = platform::runtime::setDiagnosticSink([&](std::string_view l) { lines.emplace_back(l); });
+  auto armed = std::make_shared<bool>(false);
+  int repeatCalls = 0, frameCalls = 0;
+  bool after = false;
+  s.setTimeout(1, [] { throw std::bad_alloc(); });
+  const auto every = s.setInterval(10, FailsWhenCopied(armed, &repeatCalls));
+  s.setFrameRate(20);
+  s.addFrameListener(FailsWhenCopied(armed, &frameCalls));
+  s.setTimeout(120, [&] { after = true; });
+  *armed = true;
+  EXPECT_NO_THROW(s.advanceTo(200));
+  platform::runtime::setDiagnosticSink(old);
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(s.isPending(every)) << "the repeating timer stays queued";
+  EXPECT_EQ(repeatCalls, 0);
+  EXPECT_EQ(frameCalls, 0);
+  EXPECT_GE(lines.size(), 1u + 20u + 4u);
+  for (const auto& l : lines) EXPECT_NE(l.find("Error in"), std::string::npos) << l;
 }
