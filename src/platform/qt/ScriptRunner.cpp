@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -110,6 +111,9 @@ void ScriptRunner::runNext() {
       dragStep(c, 1, std::max(1, int(std::lround(c.ms / kDragStepMs))));
       return;
     }
+    case Kind::Wheel:
+      wheel(c.x1, c.y1, c.dy);
+      break;
     case Kind::KeyBack: {
       // The phone's back key, as the window gets it.
       QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
@@ -194,6 +198,20 @@ void ScriptRunner::press(double x, double y) {
   pointer_->target = child ? child : w;
   sendMouse(w, pointer_->target, QEvent::MouseButtonPress, {x, y}, window_.viewScale(), Qt::LeftButton,
             Qt::LeftButton);
+}
+
+void ScriptRunner::wheel(double x, double y, double dy) {
+  QWidget* w = window_.widget();
+  const double scale = window_.viewScale();
+  const QPointF inWindow = QPointF(x, y) * scale;
+  QWidget* child = w->childAt(inWindow.toPoint());
+  QWidget* target = child ? child : w;
+  const QPointF local = target == w ? inWindow : QPointF(target->mapFrom(w, inWindow));
+  // As a touch pad sends it, in pixels (Qt's positive is back up the content), so no notch rounds it.
+  const QPoint pixels(0, int(std::lround(-dy * scale)));
+  QWheelEvent e(local, w->mapToGlobal(inWindow), pixels, pixels, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+  QCoreApplication::sendEvent(target, &e);
 }
 
 void ScriptRunner::moveTo(double x, double y) {

@@ -50,6 +50,7 @@ class ScriptRunner {
   void press(double x, double y);
   void moveTo(double x, double y);
   void release(double x, double y);
+  void wheel(double x, double y, double dy);
   void dragStep(const ScriptCommand& c, int i, int steps);
   void fail(const ScriptCommand& c, const std::string& why);
   void finish();

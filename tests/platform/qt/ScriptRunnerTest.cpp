@@ -86,6 +86,14 @@ TEST_F(WindowRun, TypesIntoTheFocusedNativeEditorOrSaysThereIsNone) {
   EXPECT_EQ(editor.text().toStdString(), "你好 club");
 }
 
+TEST_F(WindowRun, TheWheelVerbTurnsTheWheelAtAPointOfTheWindow) {
+  auto run = runner("wheel 20 40 300\nwheel 80 10 -50\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  EXPECT_EQ(wheels, (std::vector<SeenWheel>{{10, 20, 150}, {40, 5, -25}}));
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
 TEST_F(WindowRun, AFailedCommandIsReportedAndTheRunEndsWithCodeOne) {
   auto run = runner("shot /nonexistent-dir/x.png\nquit\n");
   application.notifyFirstScreen();

@@ -487,6 +487,28 @@ TEST_F(NewsDetailScrollTest, FastAndSlowDragsAndFlingsMoveALongArticleByTheirDis
   }
 }
 
+// The desktop's wheel over the article: each turn moves it at once, never
+// past its top, and the body keeps being built ahead of it.
+TEST_F(NewsDetailScrollTest, TheWheelScrollsTheArticleWithinItsEnds) {
+  open(Value::object({{"aid", 3101}, {"title", "长文"}}));
+  answerDetail(longArticle());
+  settle(300);
+  auto& framework = *app::StageManager::getInstance().displayFramework();
+  framework.wheel(320, 600, 400);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 400);
+  framework.wheel(320, 600, -1000);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 0);
+  for (int i = 0; i < 30; ++i) {
+    framework.wheel(320, 600, 360);
+    rt->advance(16);
+  }
+  settle(300);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 30 * 360);
+  EXPECT_TRUE(bodyCovers(article().verticalScrollPosition()));
+  framework.wheel(320, 40, 360);  // over the header: the article stays
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 30 * 360);
+}
+
 // Real picture decoding and the Qt painter, for a look at an article as a member sees it.
 class NewsDetailShot : public NewsDetailScreenTest {
  protected:
