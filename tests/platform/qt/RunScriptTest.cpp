@@ -27,6 +27,12 @@ ScriptCommand wheel(double x, double y, double dy) {
   return c;
 }
 
+ScriptCommand settle() {
+  ScriptCommand c = cmd(Kind::Settle);
+  c.ms = ScriptCommand::kSettleLimitMs;
+  return c;
+}
+
 struct GoodLine {
   const char* line;
   ScriptCommand expected;
@@ -40,6 +46,7 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"  tap\t1   2  ", cmd(Kind::Tap, {1, 2})},
       {"drag 320 900 320 200 500", cmd(Kind::Drag, {320, 900, 320, 200, 500})},
       {"wheel 320 600 -240.5", wheel(320, 600, -240.5)},
+      {"settle", settle()},
       {"key back", cmd(Kind::KeyBack)},
       {"type hello  world", cmd(Kind::Type, {}, "hello  world")},
       {"type 车主俱乐部", cmd(Kind::Type, {}, "车主俱乐部")},
@@ -72,6 +79,7 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"drag 1 2 3 4 -1", "0 or more"},
       {"wheel 1 2", "wheel needs 3 numbers"},
       {"wheel 1 2 down", "not a number: \"down\""},
+      {"settle 300", "settle takes nothing after it"},
       {"key home", "unknown key"},
       {"key", "unknown key"},
       {"type", "type needs a text"},
