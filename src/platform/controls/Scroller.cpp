@@ -6,6 +6,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Transitions.h"
+#include "platform/display/WheelEvent.h"
 
 namespace platform::controls {
 namespace {
@@ -49,6 +50,7 @@ Scroller::Scroller()
   viewPort_->setName("viewPort");
   addChild(viewPort_);
   addEventListener(TouchEvent::TOUCH, this, &Scroller::onTouch);
+  addEventListener(display::WheelEvent::WHEEL, this, &Scroller::onWheel);
   invalidate();
 }
 
@@ -312,6 +314,24 @@ void Scroller::onTouch(display::Event& e) {
     moveTouch(*t);
   else if (t->phase == TouchPhase::Ended)
     endTouch(*t);
+}
+
+void Scroller::onWheel(display::Event& e) {
+  auto* we = dynamic_cast<display::WheelEvent*>(&e);
+  if (!we || !isEnabled() || dragging_ || we->deltaY() == 0) return;
+  if (verticalScrollPolicy_ == ScrollPolicy::Off || maxVerticalScrollPosition_ <= 0) return;
+  // A wheel turn during a throw or a settle starts from where the content is, put back into range.
+  const double from = std::clamp(verticalScrollPosition_, 0.0, maxVerticalScrollPosition_);
+  double to = std::clamp(from + we->deltaY(), 0.0, maxVerticalScrollPosition_);
+  if (snapToPages_) to = nearestPage(from, Axis::Vertical, we->deltaY() > 0 ? kPageFlickVelocity : -kPageFlickVelocity);
+  if (std::abs(to - from) <= kSamePosition && std::abs(verticalScrollPosition_ - from) <= kSamePosition) return;
+  e.stopPropagation();
+  ++motionGeneration_;
+  stopMotions();
+  setScrolling(true);
+  setHorizontalScrollPosition(std::clamp(horizontalScrollPosition_, 0.0, maxHorizontalScrollPosition_));
+  setVerticalScrollPosition(to);
+  completeIfResting();
 }
 
 void Scroller::beginTouch(const Touch& t) {

@@ -39,6 +39,11 @@ enum class ScrollPolicy { Auto, On, Off };
 // stage (Stage::claimTouch), so that a button under the finger lets it go. A
 // touch another control claimed first is left to it. A touch that lands while
 // the content is moving stops it (and is no tap).
+//
+// The desktop's mouse wheel (a WheelEvent from the object under the pointer)
+// moves the content vertically by its delta at once, within the regular range:
+// it never pulls past an edge. A scroller at its end that way, or one that
+// cannot scroll vertically, lets the wheel go on to a scroller around it.
 class Scroller : public Control, public Padded {
  public:
   static constexpr std::string_view SCROLL_COMPLETE = "scrollComplete";
@@ -172,6 +177,7 @@ class Scroller : public Control, public Padded {
   };
 
   void onTouch(display::Event& e);
+  void onWheel(display::Event& e);
   void beginTouch(const display::Touch& touch);
   void moveTouch(const display::Touch& touch);
   void endTouch(const display::Touch& touch);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/WheelEvent.h"
 #include "platform/runtime/Diagnostics.h"
 
 namespace platform::display {
@@ -194,6 +195,16 @@ void Display::touchEnded(int id, double x, double y) {
 void Display::hover(double x, double y) {
   const Point at = deviceToStage(x, y);
   stage_->hover(at.x, at.y, scheduler_.now());
+}
+
+void Display::wheel(double x, double y, double deltaY) {
+  Point at;
+  Stage* s = touchStage(x, y, at);
+  const double scale = s == overlay_.get() || viewPort_.height <= 0 ? 1 : stage_->stageHeight() / viewPort_.height;
+  DisplayObject* hit = s->hitTestStage(at.x, at.y);
+  if (!hit) return;
+  WheelEvent e(at, deltaY * scale);
+  hit->dispatchEvent(e);
 }
 
 void Display::setShowStats(bool on) {

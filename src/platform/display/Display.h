@@ -88,6 +88,9 @@ class Display : public EventDispatcher {
   void touchMoved(int id, double x, double y);
   void touchEnded(int id, double x, double y);
   void hover(double x, double y);
+  // The mouse wheel at a device point: a WheelEvent of `deltaY` device pixels
+  // goes to the object under it, on the overlay where it takes touches there.
+  void wheel(double x, double y, double deltaY);
   Point deviceToStage(double x, double y) const;
 
   bool showStats() const { return showStats_; }

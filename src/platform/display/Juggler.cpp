@@ -51,6 +51,13 @@ bool Juggler::containsTweens(const DisplayObject* target) const {
          });
 }
 
+bool Juggler::hasEndingTweens() const {
+  return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) {
+    auto* tween = dynamic_cast<Tween*>(o.get());
+    return tween && tween->repeatCount() != 0 && !tween->isComplete();
+  });
+}
+
 void Juggler::purge() {
   for (auto& o : objects_) o = nullptr;
   if (advancing_ == 0) compact();

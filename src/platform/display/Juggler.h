@@ -34,6 +34,9 @@ class Juggler {
   // Stops every tween of this target where it stands; no callback runs.
   void removeTweens(const DisplayObject* target);
   bool containsTweens(const DisplayObject* target) const;
+  // Whether a tween that ends by itself is running (an endless spin does not
+  // count): a fade or slide is still on its way.
+  bool hasEndingTweens() const;
   // Removes everything.
   void purge();
 

@@ -25,7 +25,7 @@ constexpr CommandLine::Option kOptions[] = {
     {"--headless", "", "no window (offscreen platform); needs no display"},
     {"--startup-trace", "", "the start-up phases, in ms since the process began, on standard error"},
     {"--script", "FILE", "drive the app with the script verbs below, one a line"},
-    {"--shot", "FILE.png", "write one screenshot once the first screen is shown, then quit"},
+    {"--shot", "FILE.png", "write one screenshot once the first screen is shown and its fade has ended, then quit"},
     {"--help", "", "print this help and exit"},
 };
 

@@ -4,12 +4,16 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -20,6 +24,20 @@
 namespace platform::qt {
 namespace {
 using runtime::CalendarDate;
+
+// A dialog over the phone window is sized as the phone's own were: a share of
+// the window's width, with text as large as the app's body text at the
+// window's scale (a desktop-sized box is a speck on a phone-scale window).
+constexpr double kWidthShare = 0.8;
+constexpr double kTextPerWindowWidth = 26.0 / 640;
+constexpr int kSmallestTextPixels = 12;
+
+void fitToWindow(QDialog& dialog, const QWidget& window) {
+  QFont font = dialog.font();
+  font.setPixelSize(std::max(kSmallestTextPixels, int(std::lround(window.width() * kTextPerWindowWidth))));
+  dialog.setFont(font);
+  dialog.setMinimumWidth(int(std::lround(window.width() * kWidthShare)));
+}
 
 std::optional<std::size_t> readIndex(const std::string& text, std::size_t buttons) {
   std::size_t index = 0;
@@ -69,6 +87,7 @@ void QtDialogs::pickDate(std::optional<CalendarDate> start, DateAnswer answered)
   auto* dialog = new QDialog(impl_->window.widget());
   dialog->setObjectName(QStringLiteral("datePicker"));
   dialog->setWindowModality(Qt::WindowModal);
+  fitToWindow(*dialog, *impl_->window.widget());
   auto* layout = new QVBoxLayout(dialog);
   auto* calendar = new QCalendarWidget(dialog);
   calendar->setObjectName(QStringLiteral("calendar"));
@@ -118,6 +137,7 @@ void QtDialogs::alert(const runtime::Alert& alert, AlertAnswer answered) {
   box->setWindowTitle(QString::fromStdString(alert.title));
   box->setTextFormat(Qt::PlainText);  // a message is text, never markup
   box->setText(QString::fromStdString(alert.message));
+  fitToWindow(*box, *impl_->window.widget());
   std::vector<QAbstractButton*> buttons;
   // One role for all keeps the buttons in the order given, on every desktop.
   for (const std::string& label : alert.buttons)
@@ -130,6 +150,14 @@ void QtDialogs::alert(const runtime::Alert& alert, AlertAnswer answered) {
                      box->deleteLater();
                      if (answered) runtime::guarded("alert", [&] { answered(index); });
                    });
+  // A message box sizes itself to its layout's least width (laid out again as
+  // parts are added), so the width goes in last, as a spacer across it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const QMargins margins = grid->contentsMargins();
+    const int inner = std::max(0, box->minimumWidth() - margins.left() - margins.right());
+    grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   box->open();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -28,6 +29,9 @@ using runtime::KeyboardEvent;
 constexpr int kMouseTouchId = 0;
 // Leaves room for the window frame and panels when fitting a phone surface on a screen.
 constexpr double kScreenShare = 0.92;
+// One notch of a mouse wheel (120 eighths of a degree) scrolls this many surface pixels.
+constexpr double kWheelNotchPixels = 120;
+constexpr double kWheelNotchAngle = 120;
 
 // Key codes as the phone runtime gave them: letters and digits as their
 // upper-case character codes, the usual editing and arrow keys by their
@@ -148,6 +152,17 @@ class QtWindow::Canvas : public QWidget {
     mouseDown_ = false;
     const QPointF at = toSurface(e->position());
     runtime::guarded("touch", [&] { display_->touchEnded(kMouseTouchId, at.x(), at.y()); });
+  }
+
+  void wheelEvent(QWheelEvent* e) override {
+    e->accept();
+    if (!display_) return;
+    // A touch pad gives pixels, a wheel notches; Qt's up (away from the member) is back up the content.
+    const double delta = !e->pixelDelta().isNull() ? -e->pixelDelta().y() / scale_
+                                                   : -e->angleDelta().y() / kWheelNotchAngle * kWheelNotchPixels;
+    if (delta == 0) return;
+    const QPointF at = toSurface(e->position());
+    runtime::guarded("wheel", [&] { display_->wheel(at.x(), at.y(), delta); });
   }
 
   bool event(QEvent* e) override {

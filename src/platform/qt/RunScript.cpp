@@ -13,6 +13,8 @@ constexpr RunScript::Verb kVerbs[] = {
     {"wait", "MS", "let MS milliseconds pass"},
     {"tap", "X Y", "tap at X, Y (device pixels of the window)"},
     {"drag", "X1 Y1 X2 Y2 MS", "drag from X1, Y1 to X2, Y2 over MS milliseconds"},
+    {"wheel", "X Y DY", "turn the mouse wheel at X, Y by DY pixels (positive: further down)"},
+    {"settle", "", "wait until fades and slides in progress have ended (at most 5 s)"},
     {"key", "back", "the phone's back key"},
     {"type", "TEXT", "type TEXT (the rest of the line) into the focused input"},
     {"shot", "FILE.png", "write a screenshot of the window"},
@@ -93,6 +95,15 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::Drag;
     if (auto e = numbers(5, {&c.x1, &c.y1, &c.x2, &c.y2, &c.ms}); !e.empty()) return e;
     return c.ms < 0 ? "drag needs a time of 0 or more" : "";
+  }
+  if (verb == "wheel") {
+    c.kind = ScriptCommand::Kind::Wheel;
+    return numbers(3, {&c.x1, &c.y1, &c.dy});
+  }
+  if (verb == "settle") {
+    c.kind = ScriptCommand::Kind::Settle;
+    c.ms = ScriptCommand::kSettleLimitMs;
+    return args.empty() ? "" : "settle takes nothing after it";
   }
   if (verb == "key") {
     c.kind = ScriptCommand::Kind::KeyBack;

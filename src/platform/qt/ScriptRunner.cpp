@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,8 +25,12 @@ namespace {
 constexpr double kTapHoldMs = 50;
 // A drag moves about once a frame.
 constexpr double kDragStepMs = 16;
-// "--shot" gives the first screen this long to settle before the picture.
+// "--shot" gives the first screen this long to start its fade before it waits for the fade to end.
 constexpr double kShotSettleMs = 300;
+// A settle looks this often whether the screen still changes, and wants it still twice in a row
+// (a fade that ends may start the next one from its completion).
+constexpr double kSettlePollMs = 16;
+constexpr int kSettleQuietPolls = 2;
 
 std::string describe(const ScriptCommand& c) { return "script line " + std::to_string(c.line); }
 }  // namespace
@@ -55,12 +60,14 @@ ScriptRunner::ScriptRunner(QtWindow& window, runtime::NativeApplication& applica
 ScriptRunner::~ScriptRunner() = default;
 
 std::vector<ScriptCommand> ScriptRunner::shotOnly(const std::string& file) {
-  std::vector<ScriptCommand> commands(3);
+  std::vector<ScriptCommand> commands(4);
   commands[0].kind = ScriptCommand::Kind::Wait;
   commands[0].ms = kShotSettleMs;
-  commands[1].kind = ScriptCommand::Kind::Shot;
-  commands[1].text = file;
-  commands[2].kind = ScriptCommand::Kind::Quit;
+  commands[1].kind = ScriptCommand::Kind::Settle;
+  commands[1].ms = ScriptCommand::kSettleLimitMs;
+  commands[2].kind = ScriptCommand::Kind::Shot;
+  commands[2].text = file;
+  commands[3].kind = ScriptCommand::Kind::Quit;
   return commands;
 }
 
@@ -110,6 +117,12 @@ void ScriptRunner::runNext() {
       dragStep(c, 1, std::max(1, int(std::lround(c.ms / kDragStepMs))));
       return;
     }
+    case Kind::Wheel:
+      wheel(c.x1, c.y1, c.dy);
+      break;
+    case Kind::Settle:
+      settle(c, 0, 0);
+      return;
     case Kind::KeyBack: {
       // The phone's back key, as the window gets it.
       QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
@@ -177,6 +190,26 @@ void ScriptRunner::dragStep(const ScriptCommand& c, int i, int steps) {
   });
 }
 
+bool ScriptRunner::changing() const {
+  display::Display* d = window_.display();
+  return d && d->juggler().hasEndingTweens();
+}
+
+void ScriptRunner::settle(const ScriptCommand& c, double waitedMs, int quietPolls) {
+  quietPolls = changing() ? 0 : quietPolls + 1;
+  if (quietPolls >= kSettleQuietPolls) {
+    step(0);
+    return;
+  }
+  if (waitedMs >= c.ms) {
+    runtime::writeDiagnostic(describe(c) + ": settle: the screen still changes after " + std::to_string(int(c.ms)) +
+                             " ms; going on");
+    step(0);
+    return;
+  }
+  timer_.replace(kSettlePollMs, [this, c, waitedMs, quietPolls] { settle(c, waitedMs + kSettlePollMs, quietPolls); });
+}
+
 namespace {
 void sendMouse(QWidget* window, QWidget* target, QEvent::Type type, QPointF surfacePos, double scale,
                Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -194,6 +227,20 @@ void ScriptRunner::press(double x, double y) {
   pointer_->target = child ? child : w;
   sendMouse(w, pointer_->target, QEvent::MouseButtonPress, {x, y}, window_.viewScale(), Qt::LeftButton,
             Qt::LeftButton);
+}
+
+void ScriptRunner::wheel(double x, double y, double dy) {
+  QWidget* w = window_.widget();
+  const double scale = window_.viewScale();
+  const QPointF inWindow = QPointF(x, y) * scale;
+  QWidget* child = w->childAt(inWindow.toPoint());
+  QWidget* target = child ? child : w;
+  const QPointF local = target == w ? inWindow : QPointF(target->mapFrom(w, inWindow));
+  // As a touch pad sends it, in pixels (Qt's positive is back up the content), so no notch rounds it.
+  const QPoint pixels(0, int(std::lround(-dy * scale)));
+  QWheelEvent e(local, w->mapToGlobal(inWindow), pixels, pixels, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+  QCoreApplication::sendEvent(target, &e);
 }
 
 void ScriptRunner::moveTo(double x, double y) {

@@ -36,7 +36,8 @@ class ScriptRunner {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // The commands of a plain "--shot FILE": a moment for the first screen to settle, the picture, the end.
+  // The commands of a plain "--shot FILE": a moment for the first screen to show, a settle (its
+  // fade ends), the picture, the end.
   static std::vector<ScriptCommand> shotOnly(const std::string& file);
 
   bool started() const { return running_ || finished_; }
@@ -50,6 +51,10 @@ class ScriptRunner {
   void press(double x, double y);
   void moveTo(double x, double y);
   void release(double x, double y);
+  void wheel(double x, double y, double dy);
+  // Whether a fade or slide is on its way on the window's display.
+  bool changing() const;
+  void settle(const ScriptCommand& c, double waitedMs, int quietPolls);
   void dragStep(const ScriptCommand& c, int i, int steps);
   void fail(const ScriptCommand& c, const std::string& why);
   void finish();

@@ -10,6 +10,7 @@
 #include "platform/controls/List.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ListItemRenderer.h"
+#include "platform/controls/ScrollContainer.h"
 #include "platform/controls/TiledRowsLayout.h"
 #include "platform/display/Quad.h"
 
@@ -250,6 +251,92 @@ TEST_F(ScrollerTest, AHorizontallyPagedListSettlesOnWholePages) {
   EXPECT_GE(*std::min_element(horizontalPositions.begin(), horizontalPositions.end()), 0);
   EXPECT_DOUBLE_EQ(std::fmod(list->horizontalScrollPosition(), 640), 0);
   EXPECT_TRUE(std::all_of(positions.begin(), positions.end(), [](double v) { return v == 0; }));
+}
+
+// The desktop's wheel goes through the display to the object under the pointer.
+TEST_F(ScrollerTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  auto list = makeList();
+  display.wheel(100, 100, 250);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 250);
+  frame();
+  // The rows that came into view were made, and the list is at rest again.
+  EXPECT_FALSE(list->isScrolling());
+  EXPECT_EQ(completions, 1);
+  const auto& rows = list->viewPort()->children();
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r->visible() && r->y() == 600; }));
+
+  display.wheel(100, 100, 5000);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 1600);
+  display.wheel(100, 100, 300);  // at the end it stays there
+  display.wheel(100, 100, -5000);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 0);
+  display.wheel(100, 100, -300);
+  display.wheel(100, 600, 300);  // below the list: nothing of it
+  advance(1000);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 0);
+  EXPECT_TRUE(std::all_of(positions.begin(), positions.end(), [](double v) { return v >= 0 && v <= 1600; }));
+  EXPECT_EQ(completions, 3);
+}
+
+TEST_F(ScrollerTest, TheWheelStopsAThrowAndScrollsOnFromWhereTheContentIs) {
+  auto list = makeList();
+  drag(10, 350, 10, 150, 4);
+  advanceFrames(3);
+  ASSERT_TRUE(list->isScrolling());
+  const double thrownTo = list->verticalScrollPosition();
+  display.wheel(100, 100, 100);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), thrownTo + 100);
+  advance(2000);
+  EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), thrownTo + 100);
+  EXPECT_FALSE(list->isScrolling());
+}
+
+// A list inside a scroll container (the news home's official list) and a
+// horizontal carousel in it: the innermost scroller that can still move
+// vertically takes the wheel.
+TEST_F(ScrollerTest, TheWheelGoesOnToTheScrollerAroundOnceTheInnerOneIsAtItsEnd) {
+  auto outer = std::make_shared<ScrollContainer>();
+  outer->setSize(640, 600);
+  listen(*outer);
+  add(outer);
+  auto inner = std::make_shared<List>();
+  inner->setItemRendererFactory([] { return std::make_shared<BlockRow>(kNaN, 100); });
+  inner->setDataProvider(items(5));
+  inner->setSize(640, 300);  // 500 of rows: 200 to scroll
+  outer->addContent(inner);
+  auto carousel = std::make_shared<List>();
+  auto tiles = std::make_shared<TiledRowsLayout>();
+  tiles->setPaging(TiledRowsLayout::Paging::Horizontal);
+  tiles->setUseSquareTiles(false);
+  carousel->setLayout(tiles);
+  carousel->setItemRendererFactory([] { return std::make_shared<BlockRow>(640, 200); });
+  carousel->setDataProvider(items(3));
+  carousel->setSize(640, 200);
+  carousel->setY(300);
+  outer->addContent(carousel);
+  auto rest = outer->addContent(std::make_shared<display::Quad>(640, 1000));
+  rest->setY(500);  // content 1500: 900 to scroll
+  frame();
+  ASSERT_DOUBLE_EQ(inner->maxVerticalScrollPosition(), 200);
+  ASSERT_DOUBLE_EQ(outer->maxVerticalScrollPosition(), 900);
+
+  display.wheel(100, 100, 150);
+  EXPECT_DOUBLE_EQ(inner->verticalScrollPosition(), 150);
+  EXPECT_DOUBLE_EQ(outer->verticalScrollPosition(), 0);
+  display.wheel(100, 100, 150);  // the inner list reaches its end; the rest of that turn stays with it
+  EXPECT_DOUBLE_EQ(inner->verticalScrollPosition(), 200);
+  EXPECT_DOUBLE_EQ(outer->verticalScrollPosition(), 0);
+  display.wheel(100, 100, 150);
+  EXPECT_DOUBLE_EQ(inner->verticalScrollPosition(), 200);
+  EXPECT_DOUBLE_EQ(outer->verticalScrollPosition(), 150);
+  frame();
+  // Over the carousel, which only scrolls sideways, the container scrolls.
+  const double carouselTop = carousel->localToGlobal({0, 0}).y;
+  display.wheel(100, carouselTop + 50, 600);
+  EXPECT_DOUBLE_EQ(carousel->horizontalScrollPosition(), 0);
+  EXPECT_DOUBLE_EQ(outer->verticalScrollPosition(), 750);
+  display.wheel(100, carouselTop + 50, 600);
+  EXPECT_DOUBLE_EQ(outer->verticalScrollPosition(), 900);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -336,6 +337,48 @@ TEST_F(DialogRun, TheDatePickerOpensOnTheStartDayAndGivesThePickedOneOrNothing) 
   picker->reject();
   ASSERT_TRUE(runUntil([&] { return got.size() == 2; }));
   EXPECT_EQ(got, (std::vector<std::string>{"2014-06-20", "cancelled"}));
+}
+
+// The quit question on a phone-scale window is the phone's: most of the
+// window's width, its text as large as the app's body text at that scale.
+TEST(QtDialogsLook, TheAlertAndTheDatePickerAreSizedForThePhoneWindow) {
+  for (const int width : {640, 360}) {
+    SCOPED_TRACE(width);
+    runtime::NativeApplication application;
+    QtWindow window{application, WindowOptions{width, width * 16 / 9, false}};
+    window.show();
+    DialogAnswers answers({}, /*interactive=*/true);
+    QtDialogs dialogs(window, answers);
+    const int textPixels = int(std::lround(width * 26.0 / 640));
+    auto shown = [](const char* name) {
+      QWidget* found = nullptr;
+      runUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == QLatin1String(name) && w->isVisible()) found = w;
+        return found != nullptr;
+      });
+      return found;
+    };
+
+    bool answered = false;
+    dialogs.alert({"退出程序", "确定要退出吗？", {"确定", "取消"}}, [&](std::optional<std::size_t>) { answered = true; });
+    auto* box = qobject_cast<QMessageBox*>(shown("alert"));
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->width(), 0.8 * width, 0.05 * width);
+    EXPECT_GT(box->height(), 2 * textPixels);
+    for (QAbstractButton* b : box->buttons()) EXPECT_EQ(b->font().pixelSize(), textPixels);
+    box->reject();
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+
+    answered = false;
+    dialogs.pickDate(std::nullopt, [&](std::optional<CalendarDate>) { answered = true; });
+    QWidget* picker = shown("datePicker");
+    ASSERT_TRUE(picker);
+    EXPECT_GE(picker->width(), 0.8 * width - 1);
+    EXPECT_EQ(picker->findChild<QCalendarWidget*>()->font().pixelSize(), textPixels);
+    qobject_cast<QDialog*>(picker)->reject();
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+  }
 }
 
 TEST_F(DialogRun, ThePickerGivesTheFilesOwnBytesWithThePictureAndNothingForOtherFiles) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include "WindowFixture.h"
 
@@ -65,6 +66,21 @@ TEST_F(WindowRun, FingersAreTouchesFromOneAndTheirMouseEchoIsIgnored) {
   EXPECT_EQ(touches[1].phase, TouchPhase::Moved);
   EXPECT_EQ(touches[1].y, 30);
   EXPECT_EQ(touches[2].phase, TouchPhase::Ended);
+}
+
+// The window shows the stage at two device pixels a point.
+TEST_F(WindowRun, TheMouseWheelReachesTheObjectUnderThePointerInStagePixels) {
+  auto turn = [&](QPointF at, QPoint pixels, QPoint angle) {
+    QWheelEvent e(at, window.widget()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QCoreApplication::sendEvent(window.widget(), &e);
+  };
+  turn({40, 80}, {}, {0, -120});   // one notch toward the member: further down
+  turn({40, 80}, {}, {0, 240});    // two notches back up
+  turn({60, 20}, {0, -30}, {0, -120});  // a touch pad's pixels win over its notches
+  turn({60, 20}, {}, {120, 0});    // sideways only: nothing to scroll
+  EXPECT_EQ(wheels, (std::vector<SeenWheel>{{20, 40, 60}, {20, 40, -120}, {30, 10, 15}}));
+  EXPECT_TRUE(touches.empty());
 }
 
 TEST(QtWindow, ShowsATallSurfaceScaledOnASmallScreenAndGrabsItAtFullSize) {

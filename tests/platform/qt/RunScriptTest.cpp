@@ -21,6 +21,18 @@ ScriptCommand cmd(Kind kind, std::initializer_list<double> numbers = {}, std::st
   return c;
 }
 
+ScriptCommand wheel(double x, double y, double dy) {
+  ScriptCommand c = cmd(Kind::Wheel, {x, y});
+  c.dy = dy;
+  return c;
+}
+
+ScriptCommand settle() {
+  ScriptCommand c = cmd(Kind::Settle);
+  c.ms = ScriptCommand::kSettleLimitMs;
+  return c;
+}
+
 struct GoodLine {
   const char* line;
   ScriptCommand expected;
@@ -33,6 +45,8 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"tap 10 20.5", cmd(Kind::Tap, {10, 20.5})},
       {"  tap\t1   2  ", cmd(Kind::Tap, {1, 2})},
       {"drag 320 900 320 200 500", cmd(Kind::Drag, {320, 900, 320, 200, 500})},
+      {"wheel 320 600 -240.5", wheel(320, 600, -240.5)},
+      {"settle", settle()},
       {"key back", cmd(Kind::KeyBack)},
       {"type hello  world", cmd(Kind::Type, {}, "hello  world")},
       {"type 车主俱乐部", cmd(Kind::Type, {}, "车主俱乐部")},
@@ -63,6 +77,9 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"drag 1 2 3 4", "drag needs 5 numbers"},
       {"deactivate now", "deactivate takes nothing after it"},
       {"drag 1 2 3 4 -1", "0 or more"},
+      {"wheel 1 2", "wheel needs 3 numbers"},
+      {"wheel 1 2 down", "not a number: \"down\""},
+      {"settle 300", "settle takes nothing after it"},
       {"key home", "unknown key"},
       {"key", "unknown key"},
       {"type", "type needs a text"},

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "WindowFixture.h"
+#include "platform/controls/FadeTransitionManager.h"
+#include "platform/controls/ScreenNavigator.h"
 
 namespace platform::qt {
 namespace {
@@ -84,6 +86,64 @@ TEST_F(WindowRun, TypesIntoTheFocusedNativeEditorOrSaysThereIsNone) {
   application.notifyFirstScreen();
   scheduler.advanceTo(200);
   EXPECT_EQ(editor.text().toStdString(), "你好 club");
+}
+
+TEST_F(WindowRun, TheWheelVerbTurnsTheWheelAtAPointOfTheWindow) {
+  auto run = runner("wheel 20 40 300\nwheel 80 10 -50\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  EXPECT_EQ(wheels, (std::vector<SeenWheel>{{10, 20, 150}, {40, 5, -25}}));
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+// The app's first screen fades in over 0.7 s, as the main navigator shows it.
+TEST_F(WindowRun, AShotRightAfterTheStartWaitsUntilTheNavigatorsFadeHasEnded) {
+  auto navigator = std::make_shared<controls::ScreenNavigator>();
+  controls::FadeTransitionManager fade(*navigator, 0.7);
+  navigator->addScreen("home", controls::ScreenNavigatorItem::fromInstance(
+                                   std::make_shared<display::Quad>(50, 100, display::rgb(0x00CC66))));
+  display.stage()->addChild(navigator);
+  double fadeEndedAt = -1, exitedAt = -1;
+  const auto listening = navigator->addEventListener(controls::ScreenNavigator::TRANSITION_COMPLETE,
+                                                     [&](display::Event&) { fadeEndedAt = scheduler.now(); });
+  application.setExitHandler([&](int code) {
+    exits.push_back(code);
+    exitedAt = scheduler.now();
+  });
+  const std::string shot = (dir / "first.png").string();
+  ScriptRunner run(window, application, scheduler, ScriptRunner::shotOnly(shot));
+  navigator->showScreen("home");
+  application.notifyFirstScreen();
+  for (int i = 0; i < 300 && exits.empty(); ++i) scheduler.advanceTo(scheduler.now() + 16);
+
+  ASSERT_EQ(exits, std::vector<int>{0});
+  ASSERT_GT(fadeEndedAt, 0);
+  EXPECT_GE(exitedAt, fadeEndedAt);
+  EXPECT_LT(exitedAt, fadeEndedAt + 100) << "no longer than the fade needs";
+  QImage image(QString::fromStdString(shot));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixel(50, 100) & 0xFFFFFF, 0x00CC66u) << "the screen fully faded in";
+}
+
+TEST_F(WindowRun, ASettleLetsAnEndlessSpinBeAndGivesUpOnALongSlideSayingSo) {
+  display::TweenOptions spin;
+  spin.rotation = 6.28;
+  spin.repeatCount = 0;
+  display.juggler().tween(pad, 1.0, spin);  // a busy indicator's: it never ends, and it holds no run
+  auto first = runner("settle\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  EXPECT_EQ(exits, std::vector<int>{0});
+
+  display.juggler().tween(pad, 60.0, display::TweenOptions{.x = 40});  // a slide of a minute holds it 5 s at most
+  auto second = runner("settle\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100 + ScriptCommand::kSettleLimitMs - 100);
+  EXPECT_EQ(exits.size(), 1u);
+  scheduler.advanceTo(100 + ScriptCommand::kSettleLimitMs + 200);
+  EXPECT_EQ(exits, (std::vector<int>{0, 0}));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 1: settle: the screen still changes after 5000 ms"), std::string::npos);
 }
 
 TEST_F(WindowRun, AFailedCommandIsReportedAndTheRunEndsWithCodeOne) {

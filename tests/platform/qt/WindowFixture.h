@@ -15,6 +15,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
+#include "platform/display/WheelEvent.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/qt/ScriptRunner.h"
 #include "platform/runtime/Diagnostics.h"
@@ -32,6 +33,11 @@ struct Seen {
   double x, y, at;
 };
 
+struct SeenWheel {
+  double x, y, deltaY;
+  bool operator==(const SeenWheel&) const = default;
+};
+
 // A test of the window as the app sees it: a 100x200 window showing a 50x100 stage (two device pixels a point), a
 // quad over the whole stage that records its touches, and a virtual clock.
 struct WindowRun : ::testing::Test {
@@ -41,6 +47,7 @@ struct WindowRun : ::testing::Test {
   display::Display display{scheduler, {0, 0, 100, 200}, 50, 100};
   std::shared_ptr<display::Quad> pad = std::make_shared<display::Quad>(50, 100, display::rgb(0x3366CC));
   std::vector<Seen> touches;
+  std::vector<SeenWheel> wheels;
   std::vector<std::uint32_t> keys;
   std::vector<int> exits;
   std::vector<std::string> diagnostics;
@@ -57,6 +64,10 @@ struct WindowRun : ::testing::Test {
     listening_.push_back(pad->addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
       for (const auto& t : static_cast<display::TouchEvent&>(e).touches())
         touches.push_back({t.phase, t.id, t.globalX, t.globalY, scheduler.now()});
+    }));
+    listening_.push_back(pad->addEventListener(display::WheelEvent::WHEEL, [this](display::Event& e) {
+      const auto& w = static_cast<display::WheelEvent&>(e);
+      wheels.push_back({w.stagePoint().x, w.stagePoint().y, w.deltaY()});
     }));
     listening_.push_back(application.addEventListener(runtime::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
       keys.push_back(static_cast<runtime::KeyboardEvent&>(e).keyCode());

@@ -8,6 +8,7 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
+#include "app/module/interactive/TextAndImageSprite.h"
 #include "app/module/news/NewsDetailsMiddleSprite.h"
 #include "app/module/news/NewsDetailsTopSprite.h"
 #include "app/module/news/NewsModelLocator.h"
@@ -94,6 +95,7 @@ void NewsVideoDetailScreen::initialize() {
   newsList_->addContent(top_);
   newsList_->addContent(middle_);
   newsList_->addEventListener(controls::Scroller::SCROLL_COMPLETE, this, &NewsVideoDetailScreen::onScrollComplete);
+  newsList_->addEventListener(display::Event::SCROLL, this, &NewsVideoDetailScreen::onScroll);
   addChild(newsList_);
   TabTopScreen::initialize();
 }
@@ -123,6 +125,43 @@ void NewsVideoDetailScreen::updateHeight() {
   if (!middle_ || !middle_->hasContent()) return;
   middle_->setHeight(middle_->contentHeight() + NewsModelLocator::getInstance().newsGapHeight);
   invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void NewsVideoDetailScreen::onScroll(display::Event&) {
+  if (!middle_ || !middle_->hasContent()) return;
+  const double position = std::trunc(newsList_->verticalScrollPosition());
+  const double view = newsList_->height();
+  // Drags that follow each other, or a fling caught by the next finger, never
+  // let the article rest; as a list makes its rows while it moves, the body is
+  // built ahead during the motion too.
+  const auto& body = middle_->textAndImg();
+  if (body && !body->isLoadComplete() && middle_->contentHeight() <= position + TextAndImageSprite::kBandHeights * view)
+    middle_->initContent();
+  if (body) showPiecesInWindow(*body, position, view);
+  // The height's 100 ms wait restarts with every piece, so during such a run it
+  // never ends: close to the end of what the container measures, it follows now.
+  const double wanted = middle_->contentHeight() + NewsModelLocator::getInstance().newsGapHeight;
+  if (middle_->height() < wanted && newsList_->maxVerticalScrollPosition() - position < view) updateHeight();
+}
+
+void NewsVideoDetailScreen::showPiecesInWindow(TextAndImageSprite& body, double position, double view) {
+  // The body's window counts from the body's top in the content, its build limit
+  // from the body's own top: the pieces a pass places last lie past the window
+  // and are taken off at once. Built a piece a frame, that would be every piece,
+  // so the owner puts back those that came into the window, as a forum post row
+  // does with its body. Pieces stand top to bottom: the walk ends behind the window.
+  const double top = middle_->y() + body.y();
+  const double low = position - TextAndImageSprite::kBandHeights * view;
+  const double high = position + TextAndImageSprite::kBandHeights * view;
+  const auto& pieces = body.spriteArr();
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    const auto& piece = *it;
+    const int bottom = int(top + piece->y() + piece->height());
+    if (bottom < low) break;
+    if (bottom > high || piece->parent()) continue;
+    piece->setVisible(true);
+    body.addChild(piece);
+  }
 }
 
 void NewsVideoDetailScreen::onScrollComplete(display::Event&) {

@@ -20,11 +20,13 @@ namespace app {
 
 class NewsDetailsMiddleSprite;
 class NewsDetailsTopSprite;
+class TextAndImageSprite;
 
 // "NEWS_VIDEO_DETAIL_SCREEN": every news article, under a header with a back
 // and a share button: the head (title, time, read count) and under it the
 // picture and the body, in one scroll container. The body grows as the reader
-// scrolls; the middle area's height follows it at most once per 100 ms burst.
+// scrolls, while the content moves and when it rests; the middle area's height
+// follows it once per 100 ms burst, or at once when the reader nears its end.
 // Its back leads where NewsModelLocator.newsBack says. Made on its first show
 // and kept; NewsVideoDetailScreenMediator fills it on each arrival.
 class NewsVideoDetailScreen : public TabTopScreen {
@@ -67,6 +69,8 @@ class NewsVideoDetailScreen : public TabTopScreen {
 
  private:
   void onBackTriggered(platform::display::Event& e);
+  void onScroll(platform::display::Event& e);
+  void showPiecesInWindow(TextAndImageSprite& body, double position, double view);
   void onScrollComplete(platform::display::Event& e);
   void updateHeight();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
+#include "app/module/interactive/TextAndImageSprite.h"
 #include "app/module/news/NewsDetailsMiddleSprite.h"
 #include "app/module/news/NewsDetailsTopSprite.h"
 #include "app/module/news/NewsModelLocator.h"
@@ -116,6 +119,15 @@ TEST_F(NewsDetailBack, CareClassroomReturnsToItsListWhoseBackLeadsToTheApplicati
 
 // The app started on the fakes with the news home shown (which installs the news
 // configuration); the detail is opened through the main UI as the news screens do.
+// A body of many paragraphs: tens of container heights once it is all built.
+Value longArticle() {
+  std::string content;
+  for (int i = 1; i <= 600; ++i)
+    content += "<p>第" + std::to_string(i) + "段：车主俱乐部的长篇报道，一行一段。</p>";
+  return Value::object({{"aid", 3101}, {"title", "长文"}, {"dateline", 1400000000}, {"viewnum", 1},
+                        {"thumbpic", ""}, {"content", content}, {"videourl", ""}});
+}
+
 class NewsDetailScreenTest : public app::testing::ShellFixture {
  protected:
   void SetUp() override {
@@ -124,6 +136,36 @@ class NewsDetailScreenTest : public app::testing::ShellFixture {
     if (realPictures) rt->runtime().images = &qtCodec;
     setFirstIn();
     startApp();
+  }
+
+  static constexpr double kDragFromY = 1000;
+  static constexpr double kFrameMs = 16;
+
+  platform::controls::ScrollContainer& article() { return *detail()->newsList(); }
+  // A finger from y 1000 up by `distance` over `ms`, a move a frame; it rests
+  // `restMs` before it lets go (a fling lets go while moving). The next drag
+  // comes down right after, as a member reading fast (or a script) does.
+  void drag(double distance, double ms, double restMs) {
+    const int steps = std::max(1, int(std::lround(ms / kFrameMs)));
+    stage()->touchBegan(1, 320, kDragFromY, rt->scheduler.now());
+    for (int i = 1; i <= steps; ++i) {
+      rt->advance(ms / steps);
+      stage()->touchMoved(1, 320, kDragFromY - distance * i / steps, rt->scheduler.now());
+    }
+    for (double t = 0; t < restMs; t += kFrameMs) rt->advance(kFrameMs);
+    stage()->touchEnded(1, 320, kDragFromY - distance, rt->scheduler.now());
+    rt->advance(1);
+  }
+  // The body is built past what the container shows at its position, and its
+  // pieces there are on show.
+  bool bodyCovers(double position) {
+    const double top = app::NewsDetailsTopSprite::aHeight + middle().contentTop();
+    if (top + middle().contentHeight() < position + article().height()) return false;
+    const auto& pieces = middle().textAndImg()->spriteArr();
+    return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+      const double y = top + piece->y();
+      return piece->parent() && piece->visible() && y >= position && y < position + article().height() / 2;
+    });
   }
 
   // The main navigator's fade, with room for the frames around it.
@@ -403,6 +445,70 @@ TEST_F(NewsDetailScreenTest, HeaderBackLeadsWhereTheOpenerSaid) {
   EXPECT_EQ(mainUI()->navigator()->activeScreenID(), "NEWS_HOME_SCREEN");
 }
 
+using NewsDetailScrollTest = NewsDetailScreenTest;
+
+// Fast drags and flings move a long article as they move a list: each by
+// about the finger's travel (less the start of a drag, which only starts it),
+// and a fling throws it on; the body is built ahead wherever it goes.
+TEST_F(NewsDetailScrollTest, FastAndSlowDragsAndFlingsMoveALongArticleByTheirDistance) {
+  struct Case {
+    const char* name;
+    double ms;
+    double restMs;  // before letting go; 0: a fling
+  };
+  const Case cases[] = {{"fast drag", 250, 150}, {"slow drag", 600, 150}, {"fling", 250, 0}, {"slow fling", 600, 0}};
+  constexpr int kDrags = 12;
+  constexpr double kDistance = 750;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(Value::object({{"aid", 3101}, {"title", "长文"}}));
+    article().scrollToPosition(0, 0, 0);  // the kept screen keeps the last case's position
+    answerDetail(longArticle());
+    settle(300);
+    ASSERT_DOUBLE_EQ(article().verticalScrollPosition(), 0);
+    // The start of each drag is the threshold step, which starts it without moving the content.
+    const double lostPerDrag = kDistance / std::max(1.0, std::round(c.ms / kFrameMs));
+    for (int i = 1; i <= kDrags; ++i) {
+      drag(kDistance, c.ms, c.restMs);
+      const double expected = i * (kDistance - lostPerDrag);
+      // A fling's throw runs until the next finger catches it, a frame or so.
+      EXPECT_NEAR(article().verticalScrollPosition(), expected, c.restMs > 0 ? 2 : 120) << "after drag " << i;
+    }
+    const double released = article().verticalScrollPosition();
+    settle(3000);
+    const double rest = article().verticalScrollPosition();
+    if (c.restMs > 0)
+      EXPECT_NEAR(rest, released, 1);
+    else
+      EXPECT_GT(rest, released + 500) << "the last fling throws the article on";
+    EXPECT_LE(rest, article().maxVerticalScrollPosition());
+    EXPECT_TRUE(bodyCovers(rest)) << "the body is built and shown where the article rests";
+    leave();
+  }
+}
+
+// The desktop's wheel over the article: each turn moves it at once, never
+// past its top, and the body keeps being built ahead of it.
+TEST_F(NewsDetailScrollTest, TheWheelScrollsTheArticleWithinItsEnds) {
+  open(Value::object({{"aid", 3101}, {"title", "长文"}}));
+  answerDetail(longArticle());
+  settle(300);
+  auto& framework = *app::StageManager::getInstance().displayFramework();
+  framework.wheel(320, 600, 400);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 400);
+  framework.wheel(320, 600, -1000);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 0);
+  for (int i = 0; i < 30; ++i) {
+    framework.wheel(320, 600, 360);
+    rt->advance(16);
+  }
+  settle(300);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 30 * 360);
+  EXPECT_TRUE(bodyCovers(article().verticalScrollPosition()));
+  framework.wheel(320, 40, 360);  // over the header: the article stays
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 30 * 360);
+}
+
 // Real picture decoding and the Qt painter, for a look at an article as a member sees it.
 class NewsDetailShot : public NewsDetailScreenTest {
  protected:
@@ -467,6 +573,33 @@ TEST_F(NewsDetailShot, RendersAVideoArticleWithItsBody) {
   // The cover picture's dark band lies under the head, on the white page.
   const int coverY = int(77 + app::NewsDetailsTopSprite::aHeight + 20 + 40);
   EXPECT_NE(bits.pixel(320, coverY), bits.pixel(320, 77 + 100));
+}
+
+// Where a member who flings through a long article lands: text, built ahead.
+TEST_F(NewsDetailShot, RendersALongArticleAfterFastFlings) {
+  open(Value::object({{"aid", 3101}, {"title", "长文"}}));
+  answerDetail(longArticle());
+  settle(300);
+  for (int i = 0; i < 10; ++i) drag(750, 250, 0);
+  settle(3000);
+  EXPECT_GT(article().verticalScrollPosition(), 7000);
+
+  auto* framework = app::StageManager::getInstance().displayFramework();
+  const display::Bitmap bits = platform::qt::renderToBitmap(*framework);
+  const auto png = qtCodec.encodePng(bits);
+  ASSERT_TRUE(png.has_value());
+  const auto dir = std::filesystem::path(SORVANI_BINARY_DIR) / "test-output";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "news_detail_after_flings.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+  // Every band of the article's window holds dark text pixels, none is an empty page.
+  const display::Color white = bits.pixel(5, 600);
+  for (int band = 100; band + 100 <= 1120; band += 100) {
+    int dark = 0;
+    for (int y = band; y < band + 100; ++y)
+      for (int x = 0; x < 640; x += 2) dark += bits.pixel(x, y) != white;
+    EXPECT_GT(dark, 50) << "rows " << band << " to " << band + 100;
+  }
 }
 
 }  // namespace
