@@ -137,31 +137,10 @@ void NewsVideoDetailScreen::onScroll(display::Event&) {
   const auto& body = middle_->textAndImg();
   if (body && !body->isLoadComplete() && middle_->contentHeight() <= position + TextAndImageSprite::kBandHeights * view)
     middle_->initContent();
-  if (body) showPiecesInWindow(*body, position, view);
   // The height's 100 ms wait restarts with every piece, so during such a run it
   // never ends: close to the end of what the container measures, it follows now.
   const double wanted = middle_->contentHeight() + NewsModelLocator::getInstance().newsGapHeight;
   if (middle_->height() < wanted && newsList_->maxVerticalScrollPosition() - position < view) updateHeight();
-}
-
-void NewsVideoDetailScreen::showPiecesInWindow(TextAndImageSprite& body, double position, double view) {
-  // The body's window counts from the body's top in the content, its build limit
-  // from the body's own top: the pieces a pass places last lie past the window
-  // and are taken off at once. Built a piece a frame, that would be every piece,
-  // so the owner puts back those that came into the window, as a forum post row
-  // does with its body. Pieces stand top to bottom: the walk ends behind the window.
-  const double top = middle_->y() + body.y();
-  const double low = position - TextAndImageSprite::kBandHeights * view;
-  const double high = position + TextAndImageSprite::kBandHeights * view;
-  const auto& pieces = body.spriteArr();
-  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-    const auto& piece = *it;
-    const int bottom = int(top + piece->y() + piece->height());
-    if (bottom < low) break;
-    if (bottom > high || piece->parent()) continue;
-    piece->setVisible(true);
-    body.addChild(piece);
-  }
 }
 
 void NewsVideoDetailScreen::onScrollComplete(display::Event&) {

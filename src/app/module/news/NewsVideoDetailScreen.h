@@ -20,7 +20,6 @@ namespace app {
 
 class NewsDetailsMiddleSprite;
 class NewsDetailsTopSprite;
-class TextAndImageSprite;
 
 // "NEWS_VIDEO_DETAIL_SCREEN": every news article, under a header with a back
 // and a share button: the head (title, time, read count) and under it the
@@ -70,7 +69,6 @@ class NewsVideoDetailScreen : public TabTopScreen {
  private:
   void onBackTriggered(platform::display::Event& e);
   void onScroll(platform::display::Event& e);
-  void showPiecesInWindow(TextAndImageSprite& body, double position, double view);
   void onScrollComplete(platform::display::Event& e);
   void updateHeight();
 
