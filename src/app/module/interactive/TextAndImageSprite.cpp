@@ -213,9 +213,7 @@ std::optional<TextAndImageSprite::Host> TextAndImageSprite::host() const {
 }
 
 bool TextAndImageSprite::pastLimit(const std::optional<Host>& h) const {
-  // Measured as the window is, from the top of the scroller's content, so the last
-  // pieces of a pass are not placed only to be taken off at once.
-  return h && h->t + laidOutHeight_ > h->s + kBandHeights * h->H;
+  return h && laidOutHeight_ > h->s + kBandHeights * h->H;
 }
 
 void TextAndImageSprite::refresh() {
