@@ -8,6 +8,7 @@
 #include "app/core/AppData.h"
 #include "app/core/ConfigData.h"
 #include "app/core/ScreenData.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class Stage;
@@ -15,6 +16,7 @@ class Stage;
 
 namespace app {
 
+class BindData;
 class GameData;
 
 // The run records and the current data store, for the whole run. Reached
@@ -41,6 +43,16 @@ class Data {
 
   // Makes a fresh empty data store and makes it current.
   void initGameData();
+
+  // A command that filled `property` from a reply records which request it answered
+  // (RequestOptions::answerKey of the request object it sent).
+  void noteAnswer(std::string_view property, const platform::runtime::Value& request);
+  // The request the stored `property` answers: empty when a reply filled it for no
+  // known screen, absent when no command recorded one (the property is then no
+  // screen's answer, and stays free to be shown from the copy as ever).
+  std::optional<std::string> answerOf(std::string_view property) const;
+  // Whether `host` is the current data store (bindings may be made to other hosts).
+  bool isCurrentStore(const BindData* host) const;
 
   // Null until the root's mediator calls initGameData(); an offline start
   // replaces it by the saved copy. Code reads it at the time of use.

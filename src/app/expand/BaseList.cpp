@@ -97,13 +97,18 @@ void BaseList::dispose() {
 
 BaseList::Value BaseList::pagePropertyObj() {
   const std::uint64_t request = ++latestRequest_;
+  refreshFailed_ = false;
   auto ended = std::make_shared<bool>(false);
   auto endList = Value::function(platform::base::guard(handedOut_, [this, request, ended](std::span<const Value> args) -> Value {
     // The service layer may report one request more than once (a failure, then
     // its cancellation), and a newer request is in charge of the list.
     if (*ended) return {};
     *ended = true;
-    if (latestRequest_ == request) refreshData(!args.empty() && args[0].toBoolean());
+    if (latestRequest_ != request) return {};
+    const bool isError = !args.empty() && args[0].toBoolean();
+    // A pull that reached nothing keeps the rows it had until the next request.
+    if (isError && refreshing_) refreshFailed_ = true;
+    refreshData(isError);
     return {};
   }));
   Value obj = Value::object({{"page", pulledDown_ ? 1 : pageProperty_->pageIndex},
@@ -113,6 +118,9 @@ BaseList::Value BaseList::pagePropertyObj() {
 }
 
 void BaseList::setDataProvider(Collection value) {
+  // Rows that come while a pull is being asked for, or after it failed, are a stored
+  // copy given back, not the page the pull asked for: the list stays as it was.
+  if (refreshFailed_ || (refreshing_ && asking_)) return;
   const double v = verticalScrollPosition();
   const bool nothingNew = !value || value->isEmpty() ||
                           (isPaging_ && v == 0 && pageProperty_->pageIndex == 1 &&
@@ -362,6 +370,12 @@ void BaseList::startRefresh() {
     pageProperty_->pageIndex += 1;
     strip_->setY(height() - SCROLL_HEIGHT);
   }
+  // Cleared however the request call ends.
+  struct Asking {
+    bool& flag;
+    explicit Asking(bool& f) : flag(f) { flag = true; }
+    ~Asking() { flag = false; }
+  } asking(asking_);
   pageProperty_->request();
 }
 

@@ -146,6 +146,9 @@ class BaseList : public platform::controls::List {
   bool pulledDown_ = false;
   bool refreshing_ = false;
   bool failed_ = false;
+  // While a pull's request is being sent; and from a pull's failure to the next request.
+  bool asking_ = false;
+  bool refreshFailed_ = false;
   bool released_ = false;
   bool initYSet_ = false;
   double initY_ = 0;

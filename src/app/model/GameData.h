@@ -162,6 +162,10 @@ class GameData : public BindData {
   // Whether the shown member page is the member's own. A plain field: saved and
   // restored, but its changes are not announced.
   bool isSelf = true;
+  // For each property a reply filled, the request it answers (RequestOptions::answerKey),
+  // so that a stored value is shown again only for that same request. A plain field,
+  // saved and restored with the rest; Data reads and writes it.
+  Value answers = Value::object();
 
   // A new store filled from a saved copy (toValue's form); absent or no keyed object
   // gives an empty store.

@@ -1,5 +1,6 @@
 #include "app/mvc/BaseMediator.h"
 
+#include "app/core/Data.h"
 #include "app/mvc/IViewData.h"
 #include "app/net/RequestOptions.h"
 #include "app/utils/Log.h"
@@ -49,6 +50,7 @@ void BaseMediator::clearBindings() {
   // Displaced bindings are cleared too: that drops their name's lookup entry again.
   std::vector<std::shared_ptr<BindUtils>> made = std::move(bindings_);
   bindings_.clear();
+  awaiting_.clear();
   for (const auto& binding : made) binding->clear();
 }
 
@@ -59,6 +61,16 @@ bool BaseMediator::viewHasBackAndNoRequest() const {
   return data.isObject() && data.has(BACK_AND_NO_REQUEST);
 }
 
+namespace {
+
+// The request the stored property answers, for the current data store only.
+std::optional<std::string> answerOf(const std::shared_ptr<BindData>& dispatcher, const std::string& key) {
+  if (!Data::getInstance().isCurrentStore(dispatcher.get())) return std::nullopt;
+  return Data::getInstance().answerOf(key);
+}
+
+}  // namespace
+
 void BaseMediator::bindSetter(BindUtils::Setter fun, const std::shared_ptr<BindData>& dispatcher,
                               const std::string& key, bool canRepeat) {
   if (!canRepeat)
@@ -66,12 +78,26 @@ void BaseMediator::bindSetter(BindUtils::Setter fun, const std::shared_ptr<BindD
   bindings_.push_back(BindUtils::bindSetter(fun, dispatcher, key));
 
   auto current = [dispatcher, key] { return dispatcher ? dispatcher->getProperty(key) : Value(nullptr); };
-  if (fun && (!can_request || viewHasBackAndNoRequest())) fun(current());
+  if (fun && viewHasBackAndNoRequest()) {
+    fun(current());
+  } else if (fun && !can_request) {
+    // An answer to a known request waits for that request; anything else shows at once.
+    if (answerOf(dispatcher, key))
+      awaiting_.push_back({key, [fun, current] { fun(current()); }});
+    else
+      fun(current());
+  }
 
-  reapply_.push(Value::function(platform::base::guard(lifetime_, [fun, current](std::span<const Value>) -> Value {
-    if (fun) fun(current());
-    return Value();
-  })));
+  reapply_.push(Value::function(
+      platform::base::guard(lifetime_, [fun, current, dispatcher, key](std::span<const Value> args) -> Value {
+        if (!fun) return Value();
+        if (const auto answer = answerOf(dispatcher, key)) {
+          const bool sameRequest = !args.empty() && args[0].isString() && !answer->empty() && args[0].asString() == *answer;
+          if (!sameRequest) return Value();
+        }
+        fun(current());
+        return Value();
+      })));
 }
 
 void BaseMediator::dispatch(const std::shared_ptr<GameEvent>& event) {
@@ -90,6 +116,15 @@ void BaseMediator::dispatch(const std::shared_ptr<GameEvent>& event) {
   if (!bindings_.empty()) {
     // The list itself: functions of later bindSetter calls belong to it too.
     data().set(RequestOptions::kTimeOutFunKey, reapply_);
+    const std::string screen = viewComponent_ ? viewComponent_->className() : std::string();
+    data().set(RequestOptions::kAskedByKey, Value(std::make_shared<RequestOptions::AskedBy>(screen, event->type())));
+  }
+  if (!can_request && !awaiting_.empty()) {
+    const std::string asked = RequestOptions::answerKey(event->data());
+    for (const Awaiting& entry : std::vector<Awaiting>(awaiting_)) {
+      const auto answer = Data::getInstance().answerOf(entry.key);
+      if (!asked.empty() && answer && *answer == asked) entry.give();
+    }
   }
   eventDispatcher_->dispatch(event);
 }

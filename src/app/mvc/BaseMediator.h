@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ namespace app {
 // request, the live list of functions that give each bound setter its stored
 // value again, for the network probe to call when the request fails on the
 // network. When the view leaves, every binding it made is cleared.
+//
+// A stored value that a reply filled for a known request (Data::answerOf) is given
+// back only to the screen that asked for it and only for that same request: while
+// requests are off its setter waits for this mediator to send the very request the
+// value answers, and the probe's re-apply gives it only for the failed request it
+// names. Every request of a mediator with bindings names its asker for this.
 class BaseMediator : public platform::mvc::IMediator {
  public:
   using Value = platform::runtime::Value;
@@ -54,7 +61,9 @@ class BaseMediator : public platform::mvc::IMediator {
 
   // Every binding this mediator made, in order, displaced ones included.
   const std::vector<std::shared_ptr<BindUtils>>& bindings() const { return bindings_; }
-  // The re-apply functions (an array value), one per bindSetter call.
+  // The re-apply functions (an array value), one per bindSetter call. Called with the
+  // answer key of a failed request, a function gives a stored answer only when it
+  // answers that request; other stored values are given whatever the argument.
   const Value& reapplyFunctions() const { return reapply_; }
 
   // Ends with the mediator, or earlier with destroy(): its listeners and the
@@ -92,7 +101,15 @@ class BaseMediator : public platform::mvc::IMediator {
   std::shared_ptr<platform::mvc::LocalEventMap> eventMap_;
   std::shared_ptr<platform::mvc::EventBus> eventDispatcher_;
   std::shared_ptr<platform::display::DisplayObject> viewComponent_;
+  // A binding made while requests were off whose stored value answers a known request:
+  // given it when this mediator sends that request.
+  struct Awaiting {
+    std::string key;
+    std::function<void()> give;
+  };
+
   std::vector<std::shared_ptr<BindUtils>> bindings_;
+  std::vector<Awaiting> awaiting_;
   Value reapply_ = Value::array();
   platform::base::Lifetime lifetime_;
 };

@@ -7,6 +7,7 @@
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/BottomTip.h"
 #include "app/expand/InitLoading.h"
+#include "app/mvc/BaseMediator.h"
 #include "app/net/MonitorManager.h"
 #include "app/net/RequestManager.h"
 #include "app/net/ServiceList.h"
@@ -40,7 +41,12 @@ ResponseErrorManager::~ResponseErrorManager() { Singleton<ResponseErrorManager>:
 
 void ResponseErrorManager::netError(const platform::runtime::HttpError& event,
                                     const std::shared_ptr<MonitorNetVO>& monitor) {
-  RequestManager::getInstance().hideRequest();
+  // With requests off a refused connection fails well within the 500 ms time-out: the
+  // busy indicator goes, but the time-out runs on, so the member is still told.
+  if (BaseMediator::can_request)
+    RequestManager::getInstance().hideRequest();
+  else
+    hideBusy();
   auto& scheduler = *platform::runtime::Runtime::current().scheduler;
   if (monitor) {
     monitor->responeDate = scheduler.now();

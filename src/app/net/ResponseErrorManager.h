@@ -62,7 +62,8 @@ class ResponseErrorManager {
   ResponseErrorManager& operator=(const ResponseErrorManager&) = delete;
 
   // A request failed on the network: hides the busy indicator and files the record
-  // 10 ms later, with whatever the failed request had received.
+  // 10 ms later, with whatever the failed request had received. While requests are
+  // off the shared time-out is left running, so its notice still comes.
   void netError(const platform::runtime::HttpError& event, const std::shared_ptr<MonitorNetVO>& monitor);
   // Shows the error's `Msg` when it is not empty, then calls resultFun(false, data).
   void businessError(const Value& error, const std::shared_ptr<MonitorNetVO>& monitor, const ResultFun& resultFun,

@@ -122,6 +122,19 @@ std::function<void()> endListOnce(const Value& endList) {
   };
 }
 
+// The screen's re-apply functions, each told which request failed, so that a stored
+// answer goes back only to the request it answers.
+Value reapplyFor(const Value& functions, const Value& request) {
+  const std::string key = RequestOptions::answerKey(request);
+  // A request that names no asker has nothing to tell them.
+  if (!functions.isArray() || key.empty()) return functions;
+  const Value failed(key);
+  Value told = Value::array();
+  for (const Value& fun : functions.items())
+    told.push(Value::function([fun, failed](std::span<const Value>) { return fun({failed}); }));
+  return told;
+}
+
 }  // namespace
 
 void Service::send(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data,
@@ -283,9 +296,11 @@ void Service::onError(runtime::HttpRequestId id, const runtime::HttpError& error
   if (id != _loader) return;
   _loader = 0;
   const auto endList = _isVerfication ? std::function<void()>() : _endList;
+  const Value netError = _isVerfication ? Value() : _options.netError;
   ResponseErrorManager::getInstance().netError(error, _monitorNetVO);
-  if (NetCheckManager* probe = NetCheckManager::existing()) probe->checkNet(timeOutFunVector());
+  if (NetCheckManager* probe = NetCheckManager::existing()) probe->checkNet(reapplyFor(timeOutFunVector(), _urlVariablesData));
   if (endList) endList();
+  if (netError.isFunction()) runtime::guarded("Service netError", [&netError] { netError({}); });
 }
 
 void Service::pictureStep(const runtime::Bytes& bytes) const {

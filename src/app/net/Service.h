@@ -30,6 +30,7 @@ namespace app {
 //    list through its binding.
 //  - timeOutFun goes to the network probe after a network failure; a request without
 //    one uses the list its channel last carried.
+//  - netError() is called once when the request fails on the network.
 //  - screen names the request in the diagnostics line of a debug run.
 // Function values stay in the object and never go on the wire.
 class Service {

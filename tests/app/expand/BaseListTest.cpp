@@ -220,6 +220,65 @@ TEST_F(BaseListTest, FailureStepsTheCounterBackAfterTheDelayButNotBelowOne) {
   EXPECT_EQ(fresh->pageProperty()->pageIndex, 1);
 }
 
+// Offline the screen's stored copy of page 1 is given back while the pull asks for it,
+// and again by the network probe after the request failed: neither is the pull's page.
+TEST_F(BaseListTest, APullDownWhoseRequestFailedNeverSaysRefreshedAndKeepsItsRows) {
+  struct Case {
+    const char* name;
+    bool copyWhileAsking;
+    double copyAfterFailureMs;  // < 0: none
+  };
+  for (const Case c : {Case{"copy while the pull is asked for", true, -1}, Case{"copy right after the failure", false, 10},
+                       Case{"copy after the pull has ended", false, 600}}) {
+    SCOPED_TRACE(c.name);
+    list->removeFromParent();
+    list = std::make_shared<BaseList>(true);
+    list->setSize(kWidth, kListHeight);
+    list->setY(kListY);
+    list->setItemRendererType<PlainRow>();
+    requests.clear();
+    add(list);
+    validateAll();
+    loadPages({20, 20, 5});
+    const auto shown = list->collection();
+    ASSERT_EQ(rowCount(), 45);
+
+    std::vector<std::string> messages;
+    list->pageProperty()->requestNewPage = [&] {
+      requests.push_back(list->pagePropertyObj());
+      if (c.copyWhileAsking) list->setDataProvider(rows(20, 900));
+      messages.push_back(message());
+    };
+    pullDown();
+    ASSERT_EQ(requests.size(), 1u);
+    advance(30);
+    messages.push_back(message());
+    requests[0]["endList"]({true});
+    messages.push_back(message());
+    if (c.copyAfterFailureMs >= 0) {
+      advance(c.copyAfterFailureMs);
+      list->setDataProvider(rows(20, 900));
+      messages.push_back(message());
+    }
+    for (int i = 0; i < 10; ++i) {
+      advance(100);
+      messages.push_back(message());
+    }
+    for (const auto& m : messages) EXPECT_NE(m, BaseList::kRefreshedText);
+    EXPECT_EQ(list->collection(), shown);
+    EXPECT_EQ(list->dataProvider(), shown);
+    EXPECT_FALSE(list->isRefreshing());
+
+    // The next request is in charge again: its page is taken as ever.
+    pullDown();
+    auto fresh = rows(20, 100);
+    list->setDataProvider(fresh);
+    EXPECT_EQ(message(), BaseList::kRefreshedText);
+    advance(500);
+    EXPECT_EQ(list->collection(), fresh);
+  }
+}
+
 TEST_F(BaseListTest, RequestObjKeysWinOverThePagingKeys) {
   paging().pageIndex = 4;
   list->setRequestObj(Value::object({{"page", 7}, {"fid", "12"}}));

@@ -69,7 +69,8 @@ const char* kFullSavedCopy = R"json({
   "uid":"1024","passKey":"pk","roleVO":{"uid":1024,"username":"li","carvin":"VIN9","mobile":""},
   "myaccount":350,"accountLogVO":{"money":1,"points":20,"log":[{"change_time":1700000000,"pay_points":-5,"order_sn":"S1","change_desc":"d"}]},
   "friendVector":[{"fuid":7,"fusername":"wang"},{"fuid":8,"recentnote":"hi"}],
-  "isSelf":false,"gpsInfo":{"longitude":116.4,"latitude":39.9},
+  "isSelf":false,"answers":{"currentNewsDetail":"NewsVideoDetailScreen|NEWS_DETAIL_EVENT|aid=3101&"},
+  "gpsInfo":{"longitude":116.4,"latitude":39.9},
   "newsOfficialVector":[{"aid":1,"title":"a","is_new":1},{"aid":2,"title":"b"}],
   "homeImgList":[{"imgurl":"h1.jpg","aid":1},{"imgurl":"h2.jpg","url":"http://x"}],
   "newsActivityVector":[{"aid":3,"summary":"<b>s</b>"},{"aid":4}],
@@ -293,6 +294,7 @@ TEST_F(GameDataTest, AFullStoreSurvivesSaveAndRestore) {
   EXPECT_EQ(restored->roleVO()->carvin, "VIN9");
   EXPECT_EQ(restored->roleVO()->mobile, "");
   EXPECT_FALSE(restored->isSelf);
+  EXPECT_EQ(restored->answers.get("currentNewsDetail").toString(), "NewsVideoDetailScreen|NEWS_DETAIL_EVENT|aid=3101&");
   EXPECT_EQ(restored->nowTime(), 1700000000123.0);
   ASSERT_TRUE(restored->currentNewsDetail());
   EXPECT_EQ(restored->currentNewsDetail()->className(), "NewsListSimpleVO");

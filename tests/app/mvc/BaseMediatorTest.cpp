@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "MvcFixture.h"
+#include "app/core/Data.h"
 #include "app/event/GameEvent.h"
+#include "app/model/GameData.h"
 #include "app/mvc/IServiceCommand.h"
+#include "app/net/RequestOptions.h"
 
 namespace mvctest {
 namespace {
@@ -130,6 +133,73 @@ TEST_F(BaseMediatorTest, DeliversTheStoredValueAtOnceOnlyOfflineOrWhenReturnedTo
     EXPECT_EQ(log, (std::vector<std::string>{std::string("s=new ") + c.name}));
     stage()->removeChild(screen.get());
   }
+}
+
+TEST_F(BaseMediatorTest, OfflineAStoredAnswerGoesBackOnlyToItsScreenForTheSameRequest) {
+  using app::RequestOptions;
+  auto asked = [](const char* screen, Value fields) {
+    fields.set(RequestOptions::kAskedByKey,
+               Value(std::make_shared<RequestOptions::AskedBy>(screen, "NEWS_LIST_EVENT")));
+    return fields;
+  };
+  struct Case {
+    const char* name;
+    const char* storedBy;  // null: no command recorded what the value answers
+    Value stored;          // the request the stored value answered
+    Value asking;          // what the screen asks offline
+    std::vector<std::string> atBind, atDispatch;
+  };
+  const std::vector<std::string> given{"s=stored"}, none;
+  const std::vector<Case> cases = {
+      {"same screen, same aid", "ScreenView", Value::object({{"aid", 3101}}), Value::object({{"aid", 3101}}), none, given},
+      {"the aid as a text", "ScreenView", Value::object({{"aid", "3101"}}), Value::object({{"aid", 3101}}), none, given},
+      {"another aid", "ScreenView", Value::object({{"aid", 3101}}), Value::object({{"aid", 3102}}), none, none},
+      {"another screen, same aid", "OtherScreen", Value::object({{"aid", 3101}}), Value::object({{"aid", 3101}}), none,
+       none},
+      {"same list, another page", "ScreenView", Value::object({{"page", 2}, {"num", 20}, {"catid", 2}}),
+       Value::object({{"page", 1}, {"num", 20}, {"catid", 2}}), none, none},
+      {"same list kind, another category", "ScreenView", Value::object({{"page", 1}, {"num", 20}, {"catid", 1}}),
+       Value::object({{"page", 1}, {"num", 20}, {"catid", 2}}), none, none},
+      {"same page, as sending left it", "ScreenView",
+       Value::object({{"page", 1}, {"num", 20}, {"catid", 2}, {"mod", "news"}, {"act", "lists"}, {"uid", "9"},
+                      {"passkey", "k"}}),
+       Value::object({{"page", 1}, {"num", 20}, {"catid", 2}}), none, given},
+      {"no answer recorded: shown at once", nullptr, Value::object(), Value::object({{"aid", 3101}}), given, none},
+  };
+  app::Data::getInstance().initGameData();
+  const auto gameData = app::Data::getInstance().gameData;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::BaseMediator::can_request = false;
+    gameData->answers = Value::object();
+    gameData->setApplyintro("stored");
+    if (c.storedBy) app::Data::getInstance().noteAnswer("applyintro", asked(c.storedBy, c.stored));
+
+    std::shared_ptr<ProbeMediator> m;
+    log.clear();
+    ProbeMediator::onInit = [&](ProbeMediator& self) {
+      m = std::static_pointer_cast<ProbeMediator>(self.shared_from_this());
+      self.bindSetter([this](const Value& v) { log.push_back("s=" + v.toString()); }, gameData, "applyintro");
+    };
+    auto screen = std::make_shared<ScreenView>();
+    stage()->addChild(screen);
+    ProbeMediator::onInit = nullptr;
+    EXPECT_EQ(log, c.atBind);
+    log.clear();
+    m->dispatch(std::make_shared<NewsEvent>("NEWS_LIST_EVENT", c.asking.clone()));
+    EXPECT_EQ(log, c.atDispatch);
+
+    // The probe's re-apply after the request failed: a recorded answer only for its own request.
+    log.clear();
+    const Value failed(RequestOptions::answerKey(NewsListCommand::dataSeen.back()));
+    m->reapplyFunctions().at(0)({failed});
+    EXPECT_EQ(log, c.storedBy ? c.atDispatch : given);
+    log.clear();
+    m->reapplyFunctions().at(0).call();
+    EXPECT_EQ(log, c.storedBy ? none : given) << "without the failed request only unrecorded values";
+    stage()->removeChild(screen.get());
+  }
+  app::BaseMediator::can_request = true;
 }
 
 TEST_F(BaseMediatorTest, DispatchIsSuppressedWhenReturnedToOrUnmappedAndCarriesTheLiveTimeOutFunList) {

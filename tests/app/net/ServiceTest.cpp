@@ -353,6 +353,32 @@ TEST_F(ServiceTest, OneTimeOutServesAllChannels) {
   }
 }
 
+// A refused connection fails within milliseconds, long before the offline time-out.
+TEST_F(ServiceTest, WithRequestsOffAFastFailureStillEndsInTheTimeOutNoticeAfter500ms) {
+  struct Case {
+    bool requestsOn;
+    double lastMs;  // when the notice is due, or how long is watched for one
+    std::string notice;
+  };
+  for (const auto& c : std::vector<Case>{{false, 500, "请求超时"}, {true, 20000, ""}}) {
+    SCOPED_TRACE(c.requestsOn);
+    BottomTip::show("");
+    BaseMediator::can_request = c.requestsOn;
+    auto command = std::make_shared<RecordingCommand>();
+    Service::send("news/detail", command, Value::object({{"aid", 7}}));
+    rt.http.fail(rt.http.last().id, FakeHttpClient::ioError(""), 5);
+    rt.advance(5);
+    // The failure takes the busy indicator away at once either way.
+    EXPECT_FALSE(busy());
+    rt.advance(c.lastMs - 6);
+    EXPECT_EQ(notice(), "");
+    rt.advance(1);
+    EXPECT_EQ(notice(), c.notice);
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(command->results.empty());
+  }
+}
+
 TEST_F(ServiceTest, ANetworkFailureFilesTheRecordRechecksAndEndsTheList) {
   rt.probe.answer(true);  // no check in flight yet: nothing happens
   rt.probe.setAutomaticAnswer(true);

@@ -14,6 +14,8 @@ void ActivityCommand::execute() {
 
 void ActivityCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
+  // The stored copy answers this request alone; offline no other request is shown it.
+  Data::getInstance().noteAnswer("newsActivityVector", event ? event->data() : platform::runtime::Value());
   Data::getInstance().gameData->setNewsActivityVector(
       MyObjectTranslator::recordsWithoutNulls<NewsActivityVO>(data.get("array")));
 }

@@ -18,6 +18,8 @@ void NewsDetailCommand::result(bool isSuccessful, const platform::runtime::Value
   const auto first = data.get("array").at(0);
   // A reply without an article leaves the article on show as it is.
   if (!first.isObject()) return;
+  // The stored copy answers this request alone; offline no other request is shown it.
+  Data::getInstance().noteAnswer("currentNewsDetail", event ? event->data() : platform::runtime::Value());
   Data::getInstance().gameData->setCurrentNewsDetail(MyObjectTranslator::objectToInstance<NewsListSimpleVO>(first));
 }
 

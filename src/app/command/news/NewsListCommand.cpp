@@ -15,6 +15,8 @@ void NewsListCommand::execute() {
 
 void NewsListCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
   if (!isSuccessful || !data.has("array")) return;
+  // The stored copy answers this request alone; offline no other request is shown it.
+  Data::getInstance().noteAnswer("newsVector", event ? event->data() : platform::runtime::Value());
   Data::getInstance().gameData->setNewsVector(
       MyObjectTranslator::recordsWithoutNulls<NewsListSimpleVO>(data.get("array")));
 }

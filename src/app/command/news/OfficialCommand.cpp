@@ -17,6 +17,8 @@ void OfficialCommand::execute() {
 void OfficialCommand::result(bool isSuccessful, const Value& data) {
   // A failure, or a reply without the array, leaves what is shown.
   if (!isSuccessful || !data.has("array")) return;
+  // The stored copy answers this request alone; offline no other request is shown it.
+  Data::getInstance().noteAnswer("newsOfficialVector", event ? event->data() : Value());
   Data::getInstance().gameData->setNewsOfficialVector(
       MyObjectTranslator::recordsWithoutNulls<NewsSimpleVO>(data.get("array")));
 }

@@ -17,6 +17,8 @@ void RecommendCommand::execute() {
 void RecommendCommand::result(bool isSuccessful, const Value& data) {
   // A failure, or a reply without the array, leaves what is shown.
   if (!isSuccessful || !data.has("array")) return;
+  // The stored copy answers this request alone; offline no other request is shown it.
+  Data::getInstance().noteAnswer("homeImgList", event ? event->data() : Value());
   Data::getInstance().gameData->setHomeImgList(MyObjectTranslator::recordsWithoutNulls<AdimgVO>(data.get("array")));
 }
 

@@ -15,7 +15,10 @@
 #include "app/module/news/NewsDetailsTopSprite.h"
 #include "app/module/news/NewsModelLocator.h"
 #include "app/module/news/NewsVideoDetailScreen.h"
+#include "app/net/RequestManager.h"
+#include "app/net/RequestOptions.h"
 #include "app/net/ServiceList.h"
+#include "app/themes/AssetsManager.h"
 #include "app/themes/ResoucesManager.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/MyDateFormat.h"
@@ -54,12 +57,19 @@ NewsVideoDetailScreen* NewsVideoDetailScreenMediator::screen() const {
 void NewsVideoDetailScreenMediator::init(display::Event&) {
   auto view = std::dynamic_pointer_cast<NewsVideoDetailScreen>(viewComponent());
   if (!view) return;
+  // A new showing names no article yet: the head of an earlier one must not stand over it.
+  if (view->newsDetailsTopSprite()) view->newsDetailsTopSprite()->setTexts("", "", "");
   bindSetter([this](const Value& value) { setData(value); }, Data::getInstance().gameData, "currentNewsDetail");
 
   const Value data = view->data();
   auto request = Value::object();
   // The activity tab hands the id as a text; it goes out as it came.
   if (data.has("aid")) request.set("aid", data.get("aid"));
+  request.set(RequestOptions::kNetErrorKey,
+              Value::function(platform::base::guard(lifetime(), [this](std::span<const Value>) -> Value {
+                if (!article_) showUnavailable();
+                return Value();
+              })));
   dispatch(std::make_shared<NewsEvent>(NewsEvent::NEWS_DETAIL_EVENT, request));
 
   if (view->shareBtn()) {
@@ -112,6 +122,17 @@ void NewsVideoDetailScreenMediator::setData(const Value& value) {
     if (opener && platform::runtime::isWebAddress(videourl)) opener->open(videourl);
   });
   loadPicture(textOf(vo->thumbpic));
+}
+
+void NewsVideoDetailScreenMediator::showUnavailable() {
+  auto* view = screen();
+  if (!view) return;
+  // The time-out's own words, in place of the title; no picture placeholder, no body.
+  view->newsDetailsTopSprite()->setTexts(AssetsManager::getInstance().getLanguage(RequestManager::kTimeOutTextId), "",
+                                         "");
+  auto& middle = *view->newsDetailsMiddleSprite();
+  middle.clearContent();
+  middle.setPlayBtnVisible(false);
 }
 
 void NewsVideoDetailScreenMediator::loadPicture(const std::string& path) {

@@ -42,6 +42,8 @@ class NewsVideoDetailScreenMediator : public BaseMediator {
 
  private:
   void setData(const Value& value);
+  // The request failed on the network before this showing had an article: say so.
+  void showUnavailable();
   void loadPicture(const std::string& path);
   void setImage(const std::shared_ptr<platform::display::Texture>& texture);
   void pictureFailed();
