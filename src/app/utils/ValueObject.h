@@ -165,9 +165,9 @@ Value idValueOf(const T& t) {
   static const ::app::ValueObject::Table& fields();                                                       \
   const ::app::ValueObject::Table& fieldTable() const override;                                           \
   ::platform::runtime::Value idValue() const override;                                                    \
-  static std::shared_ptr<Self> getInstanceByObject(const ::platform::runtime::Value& object) {            \
-    return ::app::MyObjectTranslator::objectToInstance<Self>(object);                                     \
-  }                                                                                                       \
+  static std::shared_ptr<Self> getInstanceByObject(const ::platform::runtime::Value& object);             \
+  /* MyObjectTranslator::getVectorByArrayWithClass<Self>, made once in the class's .cpp. */              \
+  static ::app::VoList<Self> getVectorByArray(const ::platform::runtime::Value& array);                   \
   /* A template, so that only SORVANI_VO_DEFINE's file instantiates the entries. */                      \
   template <class S = Self>                                                                               \
   static ::app::ValueObject::Table sorvaniBuildTable() {                                                  \
@@ -187,4 +187,11 @@ Value idValueOf(const T& t) {
     return table;                                                                                         \
   }                                                                                                       \
   const ::app::ValueObject::Table& Self::fieldTable() const { return fields(); }                          \
-  ::platform::runtime::Value Self::idValue() const { return ::app::vo::idValueOf(*this); }
+  ::platform::runtime::Value Self::idValue() const { return ::app::vo::idValueOf(*this); }                \
+  /* Marked so that a class of one test file (an unnamed namespace) may leave them uncalled. */          \
+  [[maybe_unused]] std::shared_ptr<Self> Self::getInstanceByObject(const ::platform::runtime::Value& object) { \
+    return ::app::MyObjectTranslator::objectToInstance<Self>(object);                                     \
+  }                                                                                                       \
+  [[maybe_unused]] ::app::VoList<Self> Self::getVectorByArray(const ::platform::runtime::Value& array) {  \
+    return ::app::MyObjectTranslator::getVectorByArrayWithClass<Self>(array);                             \
+  }
