@@ -5,6 +5,7 @@
 #include "app/core/Data.h"
 #include "app/device/GpsMapEvent.h"
 #include "app/device/LocGpsBaiDu.h"
+#include "app/model/GPSVO.h"
 #include "app/model/GameData.h"
 #include "app/utils/Singleton.h"
 #include "platform/base/Value.h"

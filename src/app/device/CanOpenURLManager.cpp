@@ -3,6 +3,7 @@
 #include "app/core/Data.h"
 #include "app/device/NativeServiceConfig.h"
 #include "app/model/GameData.h"
+#include "app/model/RoleVO.h"
 #include "app/utils/Log.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/MyStringUtils.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/core/Data.h"
+#include "app/model/GPSVO.h"
 #include "app/model/GameData.h"
 #include "app/utils/Log.h"
 #include "app/utils/Singleton.h"

@@ -4,6 +4,8 @@
 
 namespace app {
 
+SORVANI_VO_DEFINE(BaseData)
+
 void BaseData::setField(std::string_view name, const Value& value) {
   const auto* field = fieldTable().find(name);
   if (!field) return;

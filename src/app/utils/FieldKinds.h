@@ -32,8 +32,8 @@
 //                  the field name; a capitalised key is not looked up), an instance of T
 //                  is taken as it is, anything else fails
 //   ListOf<T>      VoList<T>, a typed list, null at first: an array is translated item by
-//                  item (MyObjectTranslator::getVectorByArrayWithClass), a list of T is
-//                  taken as it is, anything else gives an empty list
+//                  item (T::getVectorByArray), a list of T is taken as it is, anything
+//                  else gives an empty list
 namespace app::vo::kinds {
 
 using Value = platform::runtime::Value;
@@ -157,7 +157,7 @@ struct Object {
     }
     if (!v.isObject()) return "a value that is no keyed object";
     if (!exactKey) return "a nested record under a key with a capital letter";
-    f = MyObjectTranslator::objectToInstance<T>(v);
+    f = T::getInstanceByObject(v);  // made once, in T's .cpp
     return nullptr;
   }
   static type fromParam(std::shared_ptr<T> v) { return v; }
@@ -184,7 +184,7 @@ struct ListOf {
     if (auto same = TypedList<T>::from(v))
       f = std::move(same);
     else
-      f = MyObjectTranslator::getVectorByArrayWithClass<T>(v);
+      f = T::getVectorByArray(v);  // made once, in T's .cpp
     return nullptr;
   }
   static type fromParam(VoList<T> v) { return v; }

@@ -31,7 +31,9 @@
 // The same declaration gives the field table (fields()) that restores a store from its
 // saved form through the setters, writes the saved form (toValue), and serves the
 // generic accessors by name that the bindings use. A class may add table entries of
-// its own (plain fields that announce nothing) with a static extraFields().
+// its own (plain fields that announce nothing) with a static extraFields(). The class's
+// .cpp holds the one line SORVANI_STORE_DEFINE(Store), which makes the table and the
+// accessors there, once for the whole program.
 
 namespace app::vo {
 
@@ -50,8 +52,10 @@ std::vector<Field<Self>> withExtras(std::initializer_list<Field<Self>> own) {
 #define SORVANI_STORE_MEMBER_IMPL_(kind, name, setter, ...)                                         \
  public:                                                                                            \
   const ::app::vo::kinds::kind::type& name() const { return _##name; }                              \
-  void setter(::app::vo::kinds::kind::param value) {                                                \
-    store<::app::vo::kinds::kind>(#name, _##name, ::app::vo::kinds::kind::fromParam(value));         \
+  /* A template, so that the value object's type is needed only where the setter is called. */   \
+  template <class V = ::app::vo::kinds::kind::param>                                                \
+  void setter(V&& value) {                                                                          \
+    store<::app::vo::kinds::kind>(#name, _##name, ::app::vo::kinds::kind::fromParam(std::forward<V>(value))); \
   }                                                                                                 \
                                                                                                     \
  private:                                                                                           \
@@ -59,37 +63,31 @@ std::vector<Field<Self>> withExtras(std::initializer_list<Field<Self>> own) {
 
 #define SORVANI_STORE_ENTRY_(property) SORVANI_STORE_ENTRY_IMPL_ property
 #define SORVANI_STORE_ENTRY_IMPL_(kind, name, setter, ...) \
-  sorvaniStoreField<::app::vo::kinds::kind, &SorvaniSelf::_##name>(#name),
+  S::template sorvaniStoreField<::app::vo::kinds::kind, &S::_##name>(#name),
 
+// Declares the store in its header: the properties, their getters and setters, and the
+// accessors by name. The field table and the accessors are made once, in the class's .cpp,
+// by SORVANI_STORE_DEFINE(Self), so that a file that only reads or sets a property does not
+// compile the translation of every value object the store holds.
 #define SORVANI_STORE(Self, ...)                                                                          \
   SORVANI_VO_FOR_EACH(SORVANI_STORE_MEMBER_, __VA_ARGS__)                                                 \
                                                                                                           \
  public:                                                                                                  \
   using SorvaniSelf = Self;                                                                               \
-  static const ::app::vo::FieldTable<Self>& fields() {                                                    \
-    static const ::app::vo::FieldTable<Self> table(                                                       \
-        #Self, ::app::vo::withExtras<Self>({SORVANI_VO_FOR_EACH(SORVANI_STORE_ENTRY_, __VA_ARGS__)}), {}); \
-    return table;                                                                                         \
-  }                                                                                                       \
-  ::platform::runtime::Value getProperty(std::string_view name) const override {                         \
-    const auto* f = fields().find(name);                                                                  \
-    return f ? f->get(*this) : ::platform::runtime::Value();                                              \
-  }                                                                                                       \
-  bool setProperty(std::string_view name, const ::platform::runtime::Value& value) override {             \
-    const auto* f = fields().find(name);                                                                  \
-    if (!f) return false;                                                                                 \
-    if (const char* failure = f->set(*this, value, f->name)) ::app::vo::reportFailure(#Self, name, failure); \
-    return true;                                                                                          \
-  }                                                                                                       \
-  void setValue(std::string_view name, const ::platform::runtime::Value& value) override {                \
-    if (const auto* f = fields().find(name)) {                                                            \
-      if (const char* failure = f->write(*this, value, f->name)) ::app::vo::reportFailure(#Self, name, failure); \
-    }                                                                                                     \
-  }                                                                                                       \
+  static constexpr std::string_view kStoreClassName = #Self;                                              \
+  static const ::app::vo::FieldTable<Self>& fields();                                                     \
+  ::platform::runtime::Value getProperty(std::string_view name) const override;                          \
+  bool setProperty(std::string_view name, const ::platform::runtime::Value& value) override;             \
+  void setValue(std::string_view name, const ::platform::runtime::Value& value) override;                \
   /* The saved keyed form: every property under its name, absent ones left out. */                      \
-  ::platform::runtime::Value toValue() const { return fields().save(*this); }                             \
+  ::platform::runtime::Value toValue() const;                                                             \
                                                                                                           \
  private:                                                                                                 \
+  /* A template, so that only SORVANI_STORE_DEFINE's file instantiates the entries. */                   \
+  template <class S = Self>                                                                               \
+  static std::vector<::app::vo::Field<S>> sorvaniStoreEntries() {                                         \
+    return ::app::vo::withExtras<S>({SORVANI_VO_FOR_EACH(SORVANI_STORE_ENTRY_, __VA_ARGS__)});            \
+  }                                                                                                       \
   template <class K, auto M>                                                                              \
   static ::app::vo::Field<Self> sorvaniStoreField(std::string_view name) {                                \
     using Value = ::platform::runtime::Value;                                                             \
@@ -112,3 +110,26 @@ std::vector<Field<Self>> withExtras(std::initializer_list<Field<Self>> own) {
   }                                                                                                       \
                                                                                                           \
  public:
+
+// Defines, in the store's .cpp, the field table and the accessors SORVANI_STORE declared.
+#define SORVANI_STORE_DEFINE(Self)                                                                        \
+  const ::app::vo::FieldTable<Self>& Self::fields() {                                                     \
+    static const ::app::vo::FieldTable<Self> table(kStoreClassName, sorvaniStoreEntries(), {});           \
+    return table;                                                                                         \
+  }                                                                                                       \
+  ::platform::runtime::Value Self::getProperty(std::string_view name) const {                            \
+    const auto* f = fields().find(name);                                                                  \
+    return f ? f->get(*this) : ::platform::runtime::Value();                                              \
+  }                                                                                                       \
+  bool Self::setProperty(std::string_view name, const ::platform::runtime::Value& value) {               \
+    const auto* f = fields().find(name);                                                                  \
+    if (!f) return false;                                                                                 \
+    if (const char* failure = f->set(*this, value, f->name)) ::app::vo::reportFailure(kStoreClassName, name, failure); \
+    return true;                                                                                          \
+  }                                                                                                       \
+  void Self::setValue(std::string_view name, const ::platform::runtime::Value& value) {                  \
+    if (const auto* f = fields().find(name)) {                                                            \
+      if (const char* failure = f->write(*this, value, f->name)) ::app::vo::reportFailure(kStoreClassName, name, failure); \
+    }                                                                                                     \
+  }                                                                                                       \
+  ::platform::runtime::Value Self::toValue() const { return fields().save(*this); }

@@ -55,7 +55,9 @@ namespace app {
 // A class with `id` (a computed `id()` or a field named id) is IHashData: a list
 // translation can index it in a VoDictionary.
 //
-// The macro opens a public section; write it first in the class.
+// The macro opens a public section; write it first in the class. The class's .cpp holds
+// the one line SORVANI_VO_DEFINE(NewsSimpleVO) (see below), which makes the field table
+// there; a value object without it fails to link ("undefined reference to vtable").
 class ValueObject : public platform::runtime::NativeObject {
  public:
   using Value = platform::runtime::Value;
@@ -144,25 +146,52 @@ Value idValueOf(const T& t) {
   ::app::vo::kinds::kind::type name = ::app::vo::initial<::app::vo::kinds::kind>(__VA_ARGS__);
 #define SORVANI_VO_ENTRY_(field) SORVANI_VO_ENTRY_IMPL_ field
 #define SORVANI_VO_ENTRY_IMPL_(kind, name, ...) \
-  ::app::vo::voField<SorvaniSelf, ::app::vo::kinds::kind, &SorvaniSelf::name>(#name),
+  ::app::vo::voField<S, ::app::vo::kinds::kind, &S::name>(#name),
 
 // Declares a value object extending ValueObject directly; see the class comment above.
 #define SORVANI_VO(Self, ...) SORVANI_VO_EXTENDS(Self, ::app::ValueObject, __VA_ARGS__)
 
 // Declares a value object extending another value object, whose fields come first.
+// The table and the virtual members are defined by SORVANI_VO_DEFINE in the class's
+// .cpp: className() is the key function, so the vtable and the field table are made
+// once for the program instead of in every file that makes an instance.
 #define SORVANI_VO_EXTENDS(Self, Base, ...)                                                               \
  public:                                                                                                  \
   SORVANI_VO_FOR_EACH(SORVANI_VO_MEMBER_, __VA_ARGS__)                                                    \
   using SorvaniSelf = Self;                                                                               \
+  using SorvaniBase = Base;                                                                               \
   static constexpr std::string_view kClassName = #Self;                                                   \
-  std::string className() const override { return std::string(kClassName); }                              \
-  static const ::app::ValueObject::Table& fields() {                                                      \
-    static const ::app::ValueObject::Table table =                                                        \
-        ::app::vo::buildTable<Self, Base>(kClassName, {SORVANI_VO_FOR_EACH(SORVANI_VO_ENTRY_, __VA_ARGS__)}); \
+  std::string className() const override;                                                                 \
+  static const ::app::ValueObject::Table& fields();                                                       \
+  const ::app::ValueObject::Table& fieldTable() const override;                                           \
+  ::platform::runtime::Value idValue() const override;                                                    \
+  static std::shared_ptr<Self> getInstanceByObject(const ::platform::runtime::Value& object);             \
+  /* MyObjectTranslator::getVectorByArrayWithClass<Self>, made once in the class's .cpp. */              \
+  static ::app::VoList<Self> getVectorByArray(const ::platform::runtime::Value& array);                   \
+  /* A template, so that only SORVANI_VO_DEFINE's file instantiates the entries. */                      \
+  template <class S = Self>                                                                               \
+  static ::app::ValueObject::Table sorvaniBuildTable() {                                                  \
+    return ::app::vo::buildTable<S, Base>(kClassName, {SORVANI_VO_FOR_EACH(SORVANI_VO_ENTRY_, __VA_ARGS__)}); \
+  }
+
+// Defines, in the value object's .cpp, what SORVANI_VO declared: one line per class.
+//
+//   #include "app/model/news/NewsSimpleVO.h"
+//   namespace app {
+//   SORVANI_VO_DEFINE(NewsSimpleVO)
+//   }
+#define SORVANI_VO_DEFINE(Self)                                                                           \
+  std::string Self::className() const { return std::string(kClassName); }                                \
+  const ::app::ValueObject::Table& Self::fields() {                                                       \
+    static const ::app::ValueObject::Table table = sorvaniBuildTable();                                   \
     return table;                                                                                         \
   }                                                                                                       \
-  const ::app::ValueObject::Table& fieldTable() const override { return fields(); }                       \
-  ::platform::runtime::Value idValue() const override { return ::app::vo::idValueOf(*this); }             \
-  static std::shared_ptr<Self> getInstanceByObject(const ::platform::runtime::Value& object) {            \
+  const ::app::ValueObject::Table& Self::fieldTable() const { return fields(); }                          \
+  ::platform::runtime::Value Self::idValue() const { return ::app::vo::idValueOf(*this); }                \
+  /* Marked so that a class of one test file (an unnamed namespace) may leave them uncalled. */          \
+  [[maybe_unused]] std::shared_ptr<Self> Self::getInstanceByObject(const ::platform::runtime::Value& object) { \
     return ::app::MyObjectTranslator::objectToInstance<Self>(object);                                     \
+  }                                                                                                       \
+  [[maybe_unused]] ::app::VoList<Self> Self::getVectorByArray(const ::platform::runtime::Value& array) {  \
+    return ::app::MyObjectTranslator::getVectorByArrayWithClass<Self>(array);                             \
   }

@@ -3,6 +3,7 @@
 #include "app/device/WebViewGpsManager.h"
 #include "app/device/WebViewManager.h"
 #include "app/model/GameData.h"
+#include "app/model/RoleVO.h"
 #include "app/utils/MyStringUtils.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/WebAddress.h"

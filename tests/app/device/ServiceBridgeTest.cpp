@@ -7,6 +7,7 @@
 #include "app/device/LocGpsBaiDu.h"
 #include "app/device/NotificationManager.h"
 #include "app/device/SocialShareManager.h"
+#include "app/model/GPSVO.h"
 #include "app/model/GameData.h"
 #include "app/utils/DataChangeEvent.h"
 

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/model/AdimgVO.h"
+#include "app/model/CarSimpleVO.h"
+#include "app/model/GPSVO.h"
 #include "app/model/GameData.h"
+#include "app/model/HistoryorderVO.h"
+#include "app/model/RoleVO.h"
+#include "app/model/general/DistrictVO.h"
+#include "app/model/general/KStaticVO.h"
+#include "app/model/my/AccountLogVO.h"
+#include "app/model/news/NewsListSimpleVO.h"
+#include "app/model/news/NewsSimpleVO.h"
 #include "app/utils/DataChangeEvent.h"
 #include "platform/runtime/Diagnostics.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/model/GameData.h"
+#include "app/model/news/NewsSimpleVO.h"
 #include "app/utils/BindData.h"
 #include "app/utils/BindUtils.h"
 

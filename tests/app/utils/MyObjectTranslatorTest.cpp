@@ -41,6 +41,7 @@ class SampleVO : public app::ValueObject {
              (Int, level, 3),
              (Text, tag, " "))
 };
+SORVANI_VO_DEFINE(SampleVO)
 
 // Captures the translator's diagnostics lines.
 class MyObjectTranslatorTest : public ::testing::Test {

@@ -6,7 +6,15 @@
 
 #include "app/command/general/GeneralFixture.h"
 #include "app/event/GeneralEvent.h"
+#include "app/model/AdimgVO.h"
 #include "app/model/GameData.h"
+#include "app/model/app/ServeDealerSimpleVO.h"
+#include "app/model/app/ServeStationSimpleVO.h"
+#include "app/model/general/DistrictVO.h"
+#include "app/model/general/GettrydealerVO.h"
+#include "app/model/general/ModelVO.h"
+#include "app/model/general/ServiceStationSimpleVO.h"
+#include "app/model/general/VerificationVO.h"
 
 namespace app::testing {
 namespace {

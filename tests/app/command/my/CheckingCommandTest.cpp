@@ -7,6 +7,7 @@
 #include "app/core/AppConfig.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/model/GameData.h"
+#include "app/model/RoleVO.h"
 #include "app/utils/LocalStoreManager.h"
 
 namespace app::testing {

@@ -11,6 +11,7 @@
 #include "app/event/UserInfoEvent.h"
 #include "app/expand/MyPickerList.h"
 #include "app/model/GameData.h"
+#include "app/model/general/DistrictVO.h"
 #include "app/model/general/KStaticVO.h"
 #include "app/module/general/GeneralModelLocator.h"
 #include "app/utils/BindUtils.h"

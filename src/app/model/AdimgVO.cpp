@@ -1,0 +1,7 @@
+#include "app/model/AdimgVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(AdimgVO)
+
+}  // namespace app

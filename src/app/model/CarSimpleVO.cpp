@@ -1,0 +1,7 @@
+#include "app/model/CarSimpleVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(CarSimpleVO)
+
+}  // namespace app

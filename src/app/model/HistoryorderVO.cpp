@@ -1,0 +1,7 @@
+#include "app/model/HistoryorderVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(HistoryorderVO)
+
+}  // namespace app

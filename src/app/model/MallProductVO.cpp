@@ -1,0 +1,7 @@
+#include "app/model/MallProductVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(MallProductVO)
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/model/PartInfoVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(PartInfoVO)
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/model/RoleVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(RoleVO)
+
+}  // namespace app

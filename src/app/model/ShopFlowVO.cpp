@@ -1,0 +1,7 @@
+#include "app/model/ShopFlowVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(ShopFlowVO)
+
+}  // namespace app

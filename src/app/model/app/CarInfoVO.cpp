@@ -1,0 +1,7 @@
+#include "app/model/app/CarInfoVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(CarInfoVO)
+
+}  // namespace app

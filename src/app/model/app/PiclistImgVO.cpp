@@ -1,0 +1,7 @@
+#include "app/model/app/PiclistImgVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(PiclistImgVO)
+
+}  // namespace app

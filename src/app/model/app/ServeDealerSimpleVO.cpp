@@ -1,0 +1,7 @@
+#include "app/model/app/ServeDealerSimpleVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(ServeDealerSimpleVO)
+
+}  // namespace app

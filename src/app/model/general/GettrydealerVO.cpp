@@ -1,0 +1,7 @@
+#include "app/model/general/GettrydealerVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(GettrydealerVO)
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/model/general/KStaticVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(KStaticVO)
+
+}  // namespace app

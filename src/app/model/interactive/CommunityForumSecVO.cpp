@@ -1,0 +1,7 @@
+#include "app/model/interactive/CommunityForumSecVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(CommunityForumSecVO)
+
+}  // namespace app

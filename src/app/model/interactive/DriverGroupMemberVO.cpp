@@ -1,0 +1,7 @@
+#include "app/model/interactive/DriverGroupMemberVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(DriverGroupMemberVO)
+
+}  // namespace app

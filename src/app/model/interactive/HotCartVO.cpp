@@ -1,0 +1,7 @@
+#include "app/model/interactive/HotCartVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(HotCartVO)
+
+}  // namespace app

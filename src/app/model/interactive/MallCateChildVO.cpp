@@ -1,0 +1,7 @@
+#include "app/model/interactive/MallCateChildVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(MallCateChildVO)
+
+}  // namespace app

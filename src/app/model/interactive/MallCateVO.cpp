@@ -1,0 +1,7 @@
+#include "app/model/interactive/MallCateVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(MallCateVO)
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/model/interactive/MallCommodityVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(MallCommodityVO)
+
+}  // namespace app

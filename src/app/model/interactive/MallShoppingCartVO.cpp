@@ -1,0 +1,7 @@
+#include "app/model/interactive/MallShoppingCartVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(MallShoppingCartVO)
+
+}  // namespace app

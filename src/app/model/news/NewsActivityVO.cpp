@@ -1,0 +1,7 @@
+#include "app/model/news/NewsActivityVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(NewsActivityVO)
+
+}  // namespace app

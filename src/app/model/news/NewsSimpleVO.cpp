@@ -1,0 +1,7 @@
+#include "app/model/news/NewsSimpleVO.h"
+
+namespace app {
+
+SORVANI_VO_DEFINE(NewsSimpleVO)
+
+}  // namespace app
