@@ -8,6 +8,7 @@
 #include "app/core/AppData.h"
 #include "app/core/ConfigData.h"
 #include "app/core/ScreenData.h"
+#include "platform/base/Value.h"
 
 namespace platform::display {
 class Stage;
@@ -42,6 +43,17 @@ class Data {
   // Makes a fresh empty data store and makes it current.
   void initGameData();
 
+  // The data store as it is saved under "LOGIN". While the store holds no session and no
+  // server answer has ended the saved one, the saved copy's uid, pass key and role go into
+  // the new copy unchanged: a run cut short by a bad network must not log the member out.
+  platform::runtime::Value savedCopy() const;
+  // Writes savedCopy() under "LOGIN"; false when the local store refused it.
+  bool saveGameData() const;
+  // An error reply to the session check, or a logout: from now on a save keeps no session
+  // the store does not hold.
+  void endSavedSession() { savedSessionEnded_ = true; }
+  bool savedSessionEnded() const { return savedSessionEnded_; }
+
   // Null until the root's mediator calls initGameData(); an offline start
   // replaces it by the saved copy. Code reads it at the time of use.
   std::shared_ptr<GameData> gameData;
@@ -50,6 +62,9 @@ class Data {
   ScreenData screenData;
   // Set by the root's mediator when the packaged font was handed over; the theme reads it.
   bool embedFonts = false;
+
+ private:
+  bool savedSessionEnded_ = false;
 };
 
 }  // namespace app
