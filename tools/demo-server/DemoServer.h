@@ -42,6 +42,10 @@ class DemoServer {
     std::optional<std::string> daysign;
     bool drop = false;  // close the connection without a whole reply
     int times = 0;      // how many replies it applies to; 0 for all until reset
+
+    // --- Replies whose contents a careless server gets wrong ---
+    // Keys set on every record of the reply's `array` (an article's `content`, say).
+    std::optional<Json> setInRecords;
   };
 
   void api(const httplib::Request& req, httplib::Response& res);
@@ -58,6 +62,9 @@ class DemoServer {
   bool delay(double ms);
   bool servePicture(std::string_view relative, httplib::Response& res);
   std::optional<std::string> applyControl(const Json& request);
+  // The content faults of a control request, and their effect on a reply.
+  static std::optional<std::string> readContentFaults(const Json& request, Fault& f);
+  void applyContentFaults(const Fault& fault, Json& reply);
 
   static void sendJson(httplib::Response& res, const Json& reply);
   static void drop(httplib::Response& res);
