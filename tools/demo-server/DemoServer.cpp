@@ -163,6 +163,7 @@ void DemoServer::api(const httplib::Request& req, httplib::Response& res) {
   Json reply = fault && fault->error ? errorReply(*fault->error) : answer(mod, act, body);
   if (fault) applySizes(*fault, reply);
   if (fault && fault->daysign) reply["daysign"] = *fault->daysign;
+  if (fault) applyContentFaults(*fault, reply);
   const long long out = epochMs();
   reply["in"] = in;
   reply["out"] = out;
@@ -253,6 +254,13 @@ std::optional<DemoServer::Fault> DemoServer::takeFault(const std::string& action
   Fault f = it->second;
   if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
   return f;
+}
+
+void DemoServer::applyContentFaults(const Fault& fault, Json& reply) {
+  if (fault.setInRecords && reply.contains("array") && reply["array"].is_array())
+    for (Json& record : reply["array"])
+      if (record.is_object())
+        for (const auto& [key, value] : fault.setInRecords->items()) record[key] = value;
 }
 
 bool DemoServer::delay(double ms) {
@@ -391,7 +399,17 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   f.titleBytes = request.value("titleBytes", f.titleBytes);
   f.longLineBytes = request.value("longLineBytes", std::size_t(0));
   f.htmlBytes = request.value("htmlBytes", std::size_t(0));
+  if (auto problem = readContentFaults(request, f)) return problem;
   faults_[request["action"].get<std::string>()] = std::move(f);
+  return std::nullopt;
+}
+
+// {"setInRecords": {...}} sets those keys on every record of the reply's `array`.
+std::optional<std::string> DemoServer::readContentFaults(const Json& request, Fault& f) {
+  if (request.contains("setInRecords")) {
+    if (!request["setInRecords"].is_object()) return "setInRecords is an object";
+    f.setInRecords = request["setInRecords"];
+  }
   return std::nullopt;
 }
 

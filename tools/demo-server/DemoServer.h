@@ -49,6 +49,10 @@ class DemoServer {
     std::size_t titleBytes = 250;     // the length of each made-up record's title
     std::size_t longLineBytes = 0;    // each record's "content" ends with one line this long without a break
     std::size_t htmlBytes = 0;        // answer an HTML page this long instead of JSON
+
+    // --- Replies whose contents a careless server gets wrong ---
+    // Keys set on every record of the reply's `array` (an article's `content`, say).
+    std::optional<Json> setInRecords;
   };
   // Applies the huge and long replies of a fault to a reply.
   static void applySizes(const Fault& f, Json& reply);
@@ -68,6 +72,9 @@ class DemoServer {
   bool delay(double ms);
   bool servePicture(std::string_view relative, httplib::Response& res);
   std::optional<std::string> applyControl(const Json& request);
+  // The content faults of a control request, and their effect on a reply.
+  static std::optional<std::string> readContentFaults(const Json& request, Fault& f);
+  void applyContentFaults(const Fault& fault, Json& reply);
 
   static void sendJson(httplib::Response& res, const Json& reply);
   static void drop(httplib::Response& res);

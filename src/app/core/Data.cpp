@@ -1,13 +1,32 @@
 #include "app/core/Data.h"
 
+#include "app/core/AppConfig.h"
 #include "app/model/GameData.h"
 #include "app/net/RequestOptions.h"
-
+#include "app/utils/LocalStoreManager.h"
 #include "app/utils/Singleton.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
+namespace {
+
+using platform::runtime::Value;
+
+// The fields that make the session, as the saved copy names them.
+constexpr std::string_view kSessionFields[] = {"uid", "passKey", "roleVO"};
+
+bool holdsText(const Value& copy, std::string_view key) {
+  const Value v = copy.get(key);
+  return !v.isNullish() && !(v.isString() ? v.asString() : v.toString()).empty();
+}
+
+// A session is there only with both halves of the pair the server checks.
+bool holdsSession(const Value& copy) {
+  return copy.isObject() && holdsText(copy, "uid") && holdsText(copy, "passKey");
+}
+
+}  // namespace
 
 Data& Data::getInstance() { return Singleton<Data>::get(); }
 
@@ -39,6 +58,25 @@ bool Data::isCurrentStore(const BindData* host) const { return host && host == g
 std::optional<std::string> Data::answerOf(std::string_view property) const {
   if (!gameData || !gameData->answers.isObject() || !gameData->answers.has(property)) return std::nullopt;
   return gameData->answers.get(property).toString();
+}
+
+Value Data::savedCopy() const {
+  Value copy = gameData ? gameData->toValue() : Value::null();
+  if (savedSessionEnded_ || holdsSession(copy)) return copy;
+  const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+  if (!holdsSession(saved)) return copy;
+  if (!copy.isObject()) copy = Value::object();
+  for (const std::string_view field : kSessionFields) {
+    if (saved.has(field))
+      copy.set(field, saved.get(field));
+    else
+      copy.remove(field);
+  }
+  return copy;
+}
+
+bool Data::saveGameData() const {
+  return LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, savedCopy());
 }
 
 }  // namespace app

@@ -54,6 +54,17 @@ class Data {
   // Whether `host` is the current data store (bindings may be made to other hosts).
   bool isCurrentStore(const BindData* host) const;
 
+  // The data store as it is saved under "LOGIN". While the store holds no session and no
+  // server answer has ended the saved one, the saved copy's uid, pass key and role go into
+  // the new copy unchanged: a run cut short by a bad network must not log the member out.
+  platform::runtime::Value savedCopy() const;
+  // Writes savedCopy() under "LOGIN"; false when the local store refused it.
+  bool saveGameData() const;
+  // An error reply to the session check, or a logout: from now on a save keeps no session
+  // the store does not hold.
+  void endSavedSession() { savedSessionEnded_ = true; }
+  bool savedSessionEnded() const { return savedSessionEnded_; }
+
   // Null until the root's mediator calls initGameData(); an offline start
   // replaces it by the saved copy. Code reads it at the time of use.
   std::shared_ptr<GameData> gameData;
@@ -62,6 +73,9 @@ class Data {
   ScreenData screenData;
   // Set by the root's mediator when the packaged font was handed over; the theme reads it.
   bool embedFonts = false;
+
+ private:
+  bool savedSessionEnded_ = false;
 };
 
 }  // namespace app

@@ -89,8 +89,7 @@ void NetCheckManager::onReCheckReport(bool available) {
     return;
   }
   BaseMediator::can_request = false;
-  if (const auto& store = Data::getInstance().gameData)
-    LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, store->toValue());
+  if (Data::getInstance().gameData) Data::getInstance().saveGameData();
   if (functions.isArray())
     for (const Value& fun : functions.items()) fun({});
 }

@@ -226,9 +226,7 @@ void UIManager::quitConfirmed() {
 
 void UIManager::storeGameData(const std::function<void()>& endHandler) {
   ResoucesManager::getInstance().initCache(endHandler);
-  const auto& gameData = Data::getInstance().gameData;
-  const Value saved = gameData ? gameData->toValue() : Value::null();
-  LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, saved);
+  Data::getInstance().saveGameData();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/expand/Alert.h"
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/BottomTip.h"
+#include "app/expand/GamePopUpManager.h"
+#include "app/expand/IBasePopUpContentManager.h"
 #include "app/expand/InitLoading.h"
 #include "app/mvc/BaseMediator.h"
 #include "app/net/MonitorManager.h"
@@ -92,6 +94,35 @@ void ResponseErrorManager::showBusy(double maskAlpha) const { InitLoading::show(
 void ResponseErrorManager::hideBusy() const { InitLoading::hide(true); }
 
 void ResponseErrorManager::alert(const std::string& text) const { Alert::show(text); }
+
+void ResponseErrorManager::daysign(const std::string& text) {
+  if (text == shownDaysign_) return;
+  const auto& box = Alert::instance();
+  const bool daysignOnShow = !shownDaysign_.empty() && box && GamePopUpManager::isPopUp(box.get()) &&
+                             box->text() == shownDaysign_;
+  const auto& top = UIManager::getInstance().topPopUpContentManager();
+  if (top && top->hasContent() && !daysignOnShow) {
+    // Replacing it would take the member's answer away from the question on show.
+    waitingDaysign_ = text;
+    if (!closeWait_.active())
+      closeWait_ = top->addEventListener(platform::display::Event::CLOSE, [this](platform::display::Event&) {
+        // After the closing has run its course, so that a callback of the closed box goes first.
+        platform::runtime::Runtime::current().scheduler->setTimeout(
+            0, platform::base::guard(lifetime_, [this] { showWaitingDaysign(); }));
+      });
+    return;
+  }
+  shownDaysign_ = text;
+  alert(text);
+}
+
+void ResponseErrorManager::showWaitingDaysign() {
+  if (!waitingDaysign_) return;
+  const std::string text = std::move(*waitingDaysign_);
+  waitingDaysign_.reset();
+  closeWait_.reset();
+  daysign(text);
+}
 
 void ResponseErrorManager::rememberAction(const std::string& action) const {
   if (hooks.rememberAction) hooks.rememberAction(action);

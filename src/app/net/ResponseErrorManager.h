@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/net/MonitorNetVO.h"
+#include "platform/base/Lifetime.h"
 #include "platform/base/Value.h"
 #include "platform/runtime/HttpClient.h"
 
@@ -79,11 +81,24 @@ class ResponseErrorManager {
   void showBusy(double maskAlpha) const;
   void hideBusy() const;
   void alert(const std::string& text) const;
+  // A reply's `daysign` in the message box, one box at a time. The text last shown is not
+  // shown again (a server may repeat the day's message in every reply); another one
+  // replaces a daysign on show, and waits while the top pop-up holds anything else (a
+  // question, a panel) until that closes. Only the latest text waits.
+  void daysign(const std::string& text);
   // Through the hooks.
   void rememberAction(const std::string& action) const;
   void clearRememberedAction() const;
 
   Hooks hooks;
+
+ private:
+  void showWaitingDaysign();
+
+  std::string shownDaysign_;
+  std::optional<std::string> waitingDaysign_;
+  platform::base::Subscription closeWait_;
+  platform::base::Lifetime lifetime_;
 };
 
 }  // namespace app

@@ -62,7 +62,7 @@ void ResponseManager::complete(std::string_view action, const std::string& event
   }
 
   if (const Value daysign = data.get("daysign"); daysign.isString() && !daysign.asString().empty())
-    errors.alert(daysign.asString());
+    errors.daysign(daysign.asString());
 
   if (data.has("error")) {
     const Value error = data.get("error");

@@ -36,7 +36,9 @@ bool LocalStoreManager::write(std::string_view server, std::string_view uid, std
   const std::string name = storeName(server);
   LocalStore* s = store();
   if (!s || !s->write({name, uid, module, key}, value)) {
-    Log::print(kName, "Could not write the value to disk:", name, uid, module, key, reason(s));
+    // A read-only store has said once that nothing can be saved; each save need not say it again.
+    if (!s || !s->isReadOnly())
+      Log::print(kName, "Could not write the value to disk:", name, uid, module, key, reason(s));
     return false;
   }
   Log::print(kName, "Value flushed to disk");

@@ -40,6 +40,9 @@ class LocalStore {
   virtual bool removeModule(std::string_view store, std::string_view uid, std::string_view module) = 0;
   virtual bool clear(std::string_view store) = 0;
 
+  // True once the store is known to take no changes (it has said so once); every change fails.
+  virtual bool isReadOnly() const { return false; }
+
   // Why the latest failed operation failed (kept until the next failure).
   const std::string& lastError() const { return lastError_; }
 

@@ -67,11 +67,33 @@ Statement prepare(sqlite3* db, const char* sql, std::initializer_list<std::strin
   return stmt;
 }
 
+// Errors that mean the folder or the file takes no changes, though it may still be read.
+bool isWriteRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Whether an existing regular file can be opened for reading (without following a link).
+bool readableFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regular;
+}
+
 // Creates the file with the member's rights alone, or takes those rights back from an
 // existing file, before SQLite opens it (SQLite gives its journal the same mode).
-std::string claimFile(const std::string& path) {
+// `readOnly` is set when the file exists and may be read but not changed.
+std::string claimFile(const std::string& path, bool& readOnly) {
+  readOnly = false;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
-  if (fd < 0) return "cannot open " + path + ": " + std::strerror(errno);
+  if (fd < 0) {
+    const int error = errno;
+    if (isWriteRefusal(error) && readableFile(path)) {
+      readOnly = true;
+      return {};
+    }
+    return "cannot open " + path + ": " + std::strerror(error);
+  }
   std::string error;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -120,11 +142,13 @@ SqliteLocalStore::SqliteLocalStore(const std::string& dataDir)
 SqliteLocalStore::~SqliteLocalStore() { closeDatabase(); }
 
 SqliteLocalStore::OpenResult SqliteLocalStore::openDatabase() {
-  if (std::string error = claimFile(path_); !error.empty()) {
+  bool readOnlyFile = false;
+  if (std::string error = claimFile(path_, readOnlyFile); !error.empty()) {
     fail(std::move(error));
     return OpenResult::Failed;
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const int mode = readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     fail("cannot open " + path_ + ": " + errorText(db_, rc));
     return OpenResult::Failed;
@@ -163,12 +187,30 @@ SqliteLocalStore::OpenResult SqliteLocalStore::openDatabase() {
     return OpenResult::Corrupt;
   }
 
+  if (readOnlyFile) {
+    // The schema cannot be made here: a file without it has nothing to read.
+    int tableRc = SQLITE_OK;
+    Statement table = prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'", {}, tableRc);
+    if (!table || sqlite3_step(table.get()) != SQLITE_ROW) {
+      fail(path_ + " takes no changes and holds no saved values");
+      return OpenResult::Failed;
+    }
+    becomeReadOnly("the data folder takes no changes");
+    return OpenResult::Open;
+  }
   rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     fail(errorText(db_, rc));
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
   }
   return OpenResult::Open;
+}
+
+void SqliteLocalStore::becomeReadOnly(const std::string& why) {
+  if (readOnly_) return;
+  readOnly_ = true;
+  writeDiagnostic("local store: " + path_ + " is read-only (" + why +
+                  "); what it holds is read, nothing can be saved");
 }
 
 void SqliteLocalStore::closeDatabase() {
@@ -232,6 +274,7 @@ bool SqliteLocalStore::clear(std::string_view store) { return change(kDeleteStor
 
 bool SqliteLocalStore::change(const char* sql, std::initializer_list<std::string_view> params) {
   if (!db_) return fail("local store unavailable");
+  if (readOnly_) return fail("local store is read-only");
   // IMMEDIATE takes the write lock up front, so a store another program holds fails here, untouched.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(errorText(db_, rc));
@@ -245,6 +288,9 @@ bool SqliteLocalStore::change(const char* sql, std::initializer_list<std::string
   const std::string error = errorText(db_, rc);
   stmt.reset();
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  // A folder that lets the file be opened but no journal be made beside it refuses every change alike.
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) becomeReadOnly(error);
   return fail(error);
 }
 

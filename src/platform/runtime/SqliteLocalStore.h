@@ -18,7 +18,8 @@ namespace platform::runtime {
 // A file that is not a database (or fails its check) is moved aside as
 // "<file>.corrupt-<n>" and a fresh one started in its place; a database that cannot
 // be opened at all leaves a store whose reads give nothing and whose changes fail.
-// Either event writes one diagnostics line.
+// A file the run may read but not change (a read-only data folder or file system) is
+// read as it is, and every change fails. Each of these events writes one diagnostics line.
 class SqliteLocalStore final : public LocalStore {
  public:
   static constexpr std::string_view kFileName = "localstore.sqlite";
@@ -31,6 +32,7 @@ class SqliteLocalStore final : public LocalStore {
 
   // Whether the database is open; when not, lastError() says why.
   bool isOpen() const { return db_ != nullptr; }
+  bool isReadOnly() const override { return readOnly_; }
   const std::string& path() const { return path_; }
 
   bool remove(const LocalStoreAddress& at) override;
@@ -45,6 +47,8 @@ class SqliteLocalStore final : public LocalStore {
  private:
   enum class OpenResult { Open, Corrupt, Failed };
   OpenResult openDatabase();
+  // From now on changes fail without touching the file; says so once.
+  void becomeReadOnly(const std::string& why);
   void closeDatabase();
   // Renames the damaged file to a free "<file>.corrupt-<n>" and gives that name.
   std::optional<std::string> moveCorruptFileAside();
@@ -53,6 +57,7 @@ class SqliteLocalStore final : public LocalStore {
 
   std::string path_;
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
 };
 
 }  // namespace platform::runtime

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -182,6 +184,60 @@ TEST_F(SqliteLocalStoreTest, ADataFolderThatCannotHoldTheFileGivesAStoreThatKeep
   EXPECT_FALSE(store.remove(kLogin));
   EXPECT_FALSE(store.clear("POINT"));
   EXPECT_EQ(lines.size(), 1u);  // one line for the run, not one per call
+}
+
+// The user a child process becomes when the tests run as root, which ignores file modes.
+constexpr uid_t kOrdinaryUser = 65534;
+
+// In a child process that may only read `dir`: opens the store there and checks that it
+// reads what is kept, refuses every change and says so in one line. Exits with the number
+// of failed checks; the diagnostics lines go to standard error for the parent to match.
+[[noreturn]] void openReadOnlyAndExit(const fs::path& dir) {
+  if (::geteuid() == 0 && (::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)) std::_Exit(100);
+  int lineCount = 0;
+  platform::runtime::setDiagnosticSink([&](std::string_view l) {
+    ++lineCount;
+    std::fprintf(stderr, "%.*s\n", int(l.size()), l.data());
+  });
+  int failures = 0;
+  auto expect = [&](bool ok, const char* what) {
+    if (!ok) std::fprintf(stderr, "failed: %s\n", what), ++failures;
+  };
+  SqliteLocalStore store(dir.string());
+  expect(store.isOpen(), "the store opens");
+  expect(store.read(kLogin).value_or(Value()).toString() == "saved", "the kept value reads back");
+  expect(store.read({"POINT", "UID", "MODULE", "firstIn"}).value_or(Value()).toBoolean(), "the first-start mark reads back");
+  for (int i = 0; i < 3; ++i) expect(!store.write(kLogin, "new"), "a write fails");
+  expect(!store.remove(kLogin), "a removal fails");
+  expect(!store.clear("POINT"), "a clear fails");
+  expect(store.isReadOnly(), "the store knows it is read-only");
+  expect(store.read(kLogin).value_or(Value()).toString() == "saved", "the kept value is unchanged");
+  expect(lineCount == 1, "one line for the run");
+  std::fflush(stderr);
+  std::_Exit(failures);
+}
+
+TEST_F(SqliteLocalStoreTest, AReadOnlyDataFolderIsReadAsItIsAndSaysOnceThatNothingCanBeSaved) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store->write(kLogin, "saved"));
+    ASSERT_TRUE(store->write({"POINT", "UID", "MODULE", "firstIn"}, true));
+  }
+  const std::string before = readFile(file);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    ASSERT_EQ(::chown(file.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  }
+  // The folder takes no new files (so no journal), and the file itself may or may not be writable.
+  for (const auto fileMode : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_write}) {
+    SCOPED_TRACE(int(fileMode));
+    fs::permissions(file, fileMode);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EXIT(openReadOnlyAndExit(dir), ::testing::ExitedWithCode(0), "read-only.*nothing can be saved");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+  }
 }
 
 TEST_F(SqliteLocalStoreTest, AWriteThatCannotLockTheFileFailsAndKeepsTheOldValue) {

@@ -1,11 +1,9 @@
 #include "app/command/my/CheckingCommand.h"
 
-#include "app/core/AppConfig.h"
 #include "app/core/Data.h"
 #include "app/model/GameData.h"
 #include "app/model/RoleVO.h"
 #include "app/net/Service.h"
-#include "app/utils/LocalStoreManager.h"
 
 namespace app {
 
@@ -19,12 +17,17 @@ void CheckingCommand::execute() {
 }
 
 void CheckingCommand::result(bool isSuccessful, const Value& data) {
-  if (!isSuccessful || !data.has("passkey") || !data.has("uid")) return;
+  // Only the server's refusal ends the saved login; silence or a reply it cannot use keeps it.
+  if (!isSuccessful) {
+    Data::getInstance().endSavedSession();
+    return;
+  }
+  if (!data.has("passkey") || !data.has("uid")) return;
   auto& store = Data::getInstance().gameData;
   store->setPassKey(data.get("passkey"));
   store->setUid(data.get("uid"));
   store->setRoleVO(RoleVO::getInstanceByObject(data));
-  LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, store->toValue());
+  Data::getInstance().saveGameData();
 }
 
 }  // namespace app

@@ -267,7 +267,8 @@ void TextAndImageSprite::initContent() {
         if (!placePicture(cached, remaining)) return;
         continue;
       }
-      if (address.find('.') == std::string::npos) return;  // never fetched; the next pass goes on
+      // Never fetched (the loader ignores such an address), so nothing would resume the pass.
+      if (address.find('.') == std::string::npos) continue;
       fetch(address, remaining);
       return;
     }

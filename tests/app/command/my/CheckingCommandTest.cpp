@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 #include "app/command/general/GeneralFixture.h"
 #include "app/core/AppConfig.h"
+#include "app/core/Data.h"
+#include "app/core/UIManager.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/model/GameData.h"
 #include "app/model/RoleVO.h"
@@ -61,6 +64,72 @@ TEST_F(CheckingCommandTest, ARefusalOrAnIncompleteReplyChangesNothing) {
     EXPECT_EQ(store().roleVO(), nullptr);
     EXPECT_TRUE(savedCopy().isNull());
   }
+}
+
+// The resume of a saved login on an online start: the store starts logged out, and the
+// saved copy holds the session the check is asked about.
+class SavedSessionTest : public CheckingCommandTest {
+ protected:
+  void SetUp() override {
+    CheckingCommandTest::SetUp();
+    LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN,
+                             Value::object({{"uid", "42"},
+                                            {"passKey", "k9"},
+                                            {"roleVO", Value::object({{"username", "老司机"}})},
+                                            {"myaccount", 300}}));
+  }
+  // The save a quit or a move to the back makes.
+  static Value quitAndRead() {
+    UIManager::getInstance().storeGameData();
+    return savedCopy();
+  }
+};
+
+TEST_F(SavedSessionTest, UntilTheServerAnswersEverySaveKeepsTheSavedSession) {
+  enum class Outcome { NoAnswer, NetworkFailure, NotJson, NoPair };
+  const std::pair<const char*, Outcome> cases[] = {{"no answer before the quit", Outcome::NoAnswer},
+                                                   {"a network failure", Outcome::NetworkFailure},
+                                                   {"a reply that is not JSON", Outcome::NotJson},
+                                                   {"a reply without the pair", Outcome::NoPair}};
+  for (const auto& [name, outcome] : cases) {
+    SCOPED_TRACE(name);
+    check("42", "k9");
+    if (outcome == Outcome::NetworkFailure) {
+      rt.http.fail(rt.http.last().id, {platform::runtime::HttpErrorKind::Io, 0, "connection reset", ""});
+      rt.advance(20);
+    }
+    if (outcome == Outcome::NotJson) answer("<html>502 Bad Gateway</html>");
+    if (outcome == Outcome::NoPair) answer(R"({"uid":42})");
+    store().setMyaccount(Value(120));  // what this run learnt is saved with it
+    for (int save = 0; save < 2; ++save) {
+      const Value saved = quitAndRead();
+      EXPECT_EQ(saved.get("uid").toString(), "42");
+      EXPECT_EQ(saved.get("passKey").toString(), "k9");
+      EXPECT_EQ(saved.get("roleVO").get("username").toString(), "老司机");
+      EXPECT_EQ(saved.get("myaccount").toNumber(), 120);
+    }
+    EXPECT_EQ(*store().uid(), "") << "the run itself stays logged out";
+  }
+}
+
+TEST_F(SavedSessionTest, AnErrorReplyToTheCheckEndsTheSavedSession) {
+  check("42", "k9");
+  answer(R"({"error":{"Msg":"登录已过期","debug":"needlogin"}})");
+  const Value saved = quitAndRead();
+  EXPECT_EQ(saved.get("uid").toString(), "");
+  EXPECT_EQ(saved.get("passKey").toString(), "");
+  EXPECT_TRUE(saved.get("roleVO").isNullish());
+  EXPECT_TRUE(Data::getInstance().savedSessionEnded());
+}
+
+TEST_F(SavedSessionTest, ASessionTheStoreHoldsIsSavedAsItIs) {
+  check("42", "k9");
+  store().setUid(Value("7"));  // logged in as someone else in this run
+  store().setPassKey(Value("p7"));
+  const Value saved = quitAndRead();
+  EXPECT_EQ(saved.get("uid").toString(), "7");
+  EXPECT_EQ(saved.get("passKey").toString(), "p7");
+  EXPECT_TRUE(saved.get("roleVO").isNullish());
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ TEST_F(TextAndImageSpriteTest, PictureSizesAndFailures) {
   EXPECT_EQ(b->getHeight(), 130);
   answer(10, 10, false);  // a failed picture leaves no trace and the next line follows
   EXPECT_EQ(b->getHeight(), 130);
-  EXPECT_TRUE(rt.http.pendingIds().empty()) << "an address without '.' is never fetched";
-  b->initContent();  // the owner's next pass goes on
+  // The address without '.' is never fetched; the same pass goes on to the picture after it.
   answer(1280, 200);
   ASSERT_EQ(pictures(*b).size(), 2u);
   EXPECT_DOUBLE_EQ(pictures(*b)[1]->width(), 600);
@@ -137,6 +136,21 @@ TEST_F(TextAndImageSpriteTest, PictureSizesAndFailures) {
   auto again = add(body("<img src='a/small.png'/>"));
   EXPECT_TRUE(rt.http.pendingIds().empty());
   EXPECT_EQ(pictures(*again).size(), 1u);
+}
+
+TEST_F(TextAndImageSpriteTest, TheBodyGoesOnAfterAPictureWhoseAddressHasNoDot) {
+  for (const char* address : {"pic/noext", "", "http://club/noext"}) {
+    SCOPED_TRACE(address);
+    auto b = add(body(std::string("前文<img src='") + address + "'/>后文<img src='noext2'/>结尾"));
+    EXPECT_TRUE(rt.http.pendingIds().empty()) << "nothing is fetched";
+    ASSERT_EQ(labels(*b).size(), 3u);
+    EXPECT_EQ(labels(*b)[0]->visibleText(), "前文");
+    EXPECT_EQ(labels(*b)[1]->visibleText(), "后文");
+    EXPECT_EQ(labels(*b)[2]->visibleText(), "结尾");
+    EXPECT_TRUE(pictures(*b).empty());
+    EXPECT_TRUE(b->isLoadComplete());
+    b->removeFromParent(true);
+  }
 }
 
 TEST_F(TextAndImageSpriteTest, NewContentStartsOverAndDropsLatePictures) {
