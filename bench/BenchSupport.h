@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
+#include "platform/display/Display.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
@@ -17,9 +21,23 @@
 #include "platform/base/Value.h"
 #include "platform/qt/GuiApplication.h"
 #include "platform/qt/QtFontRegistry.h"
+#include "platform/qt/QtPainter.h"
 #include "platform/qt/QtTextEngine.h"
 
 namespace bench {
+
+// The phone-sized picture every benchmark paints into.
+constexpr int kScreenWidth = 640, kScreenHeight = 1136;
+inline QImage& surface() {
+  static QImage image(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+  return image;
+}
+// Paints a display into that picture as a frame is painted on screen.
+inline void paintDisplay(platform::display::Display& d) {
+  QPainter qp(&surface());
+  platform::qt::QtPainter painter(qp);
+  d.paint(painter);
+}
 
 // The offscreen Qt application and the text engine with the app's font, registered
 // as the app registers it, so that texts are laid out as they will be on screen.

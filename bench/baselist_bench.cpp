@@ -41,7 +41,7 @@ namespace display = platform::display;
 namespace runtime = platform::runtime;
 using runtime::Value;
 
-constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kWidth = bench::kScreenWidth, kHeight = bench::kScreenHeight;
 constexpr double kListTop = 88, kListHeight = 950, kRowHeight = 120;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr double kGoalMs = 1000.0 / 60;
@@ -82,11 +82,6 @@ std::shared_ptr<controls::ListCollection> page(int number) {
   return std::make_shared<controls::ListCollection>(std::move(items));
 }
 
-QImage& surface() {
-  static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  return image;
-}
-
 // A screen with a header bar over one paging list.
 struct PagedScreen {
   PagedScreen() {
@@ -106,11 +101,7 @@ struct PagedScreen {
     list->setDataProvider(page(1));
     advanceTo(rt.scheduler.now() + 1500);
   }
-  void paint() {
-    QPainter qp(&surface());
-    platform::qt::QtPainter painter(qp);
-    display.paint(painter);
-  }
+  void paint() { bench::paintDisplay(display); }
 
   platform::testing::TestRuntime rt;
   display::Display display{rt.scheduler, {0, 0, kWidth, kHeight}, kWidth, kHeight};

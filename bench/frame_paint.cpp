@@ -36,7 +36,7 @@ namespace {
 namespace display = platform::display;
 using display::rgb;
 
-constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kWidth = bench::kScreenWidth, kHeight = bench::kScreenHeight;
 constexpr double kHeaderHeight = 88, kTabBarHeight = 98, kRowHeight = 120, kPictureSize = 100;
 constexpr int kTabs = 4;
 const display::Rect kListArea{0, kHeaderHeight, kWidth, kHeight - kHeaderHeight - kTabBarHeight};
@@ -180,22 +180,11 @@ struct DirectScreen {
   }
 };
 
-QImage& surface() {
-  static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  return image;
-}
-
-void paintDisplay(display::Display& d) {
-  QPainter qp(&surface());
-  platform::qt::QtPainter painter(qp);
-  d.paint(painter);
-}
-
 void displayList(benchmark::State& state) {
   DisplayScreen screen(int(state.range(0)));
-  paintDisplay(screen.display);  // lays out and caches the texts
+  bench::paintDisplay(screen.display);  // lays out and caches the texts
   for (auto _ : state) {
-    paintDisplay(screen.display);
+    bench::paintDisplay(screen.display);
     benchmark::ClobberMemory();
   }
   state.counters["draws"] = screen.display.stats().drawCalls;
@@ -211,7 +200,7 @@ BENCHMARK(displayList)->Name("DisplayList")->Arg(8)->Arg(1000)->Apply(configure)
 void direct(benchmark::State& state) {
   DirectScreen screen;
   for (auto _ : state) {
-    QPainter qp(&surface());
+    QPainter qp(&bench::surface());
     screen.paint(qp);
     benchmark::ClobberMemory();
   }
@@ -225,7 +214,7 @@ void idleSecond(benchmark::State& state) {
   int paints = 0;
   screen.display.setPaintRequester([&] {
     ++paints;
-    paintDisplay(screen.display);
+    bench::paintDisplay(screen.display);
   });
   screen.display.start();
   screen.scheduler.advanceTo(100);  // the first frame paints

@@ -38,7 +38,7 @@ namespace {
 namespace controls = platform::controls;
 namespace display = platform::display;
 
-constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kWidth = bench::kScreenWidth, kHeight = bench::kScreenHeight;
 constexpr double kViewHeight = 950;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr double kStepPx = 7, kSpan = 1400;
@@ -51,11 +51,6 @@ std::string longArticle(int& paragraphs) {
     body += "<p>第" + std::to_string(paragraphs + 1) +
             "段：本次活动覆盖全国所有授权经销商和服务站，车主可通过车主俱乐部APP或拨打服务热线了解详情。</p>";
   return body;
-}
-
-QImage& surface() {
-  static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  return image;
 }
 
 // An article screen's scroll container with the body in an owner block, on a virtual clock.
@@ -99,11 +94,7 @@ struct ArticleScreen {
     scroller->setVerticalScrollPosition(base + offset);
     frames(1);
   }
-  void paint() {
-    QPainter qp(&surface());
-    platform::qt::QtPainter painter(qp);
-    display.paint(painter);
-  }
+  void paint() { bench::paintDisplay(display); }
 
   platform::testing::TestRuntime rt;
   display::Display display{rt.scheduler, {0, 0, kWidth, kHeight}, kWidth, kHeight};

@@ -48,7 +48,7 @@ namespace display = platform::display;
 namespace runtime = platform::runtime;
 using runtime::Value;
 
-constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kWidth = bench::kScreenWidth, kHeight = bench::kScreenHeight;
 constexpr double kListTop = 88, kListHeight = 950, kRowHeight = 120;
 constexpr double kStepPx = 7, kScrollSpan = 1400;
 constexpr double kFrameMs = 1000.0 / 60;
@@ -82,11 +82,6 @@ std::shared_ptr<controls::ListCollection> feed(int n) {
   return std::make_shared<controls::ListCollection>(std::move(items));
 }
 
-QImage& surface() {
-  static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  return image;
-}
-
 // A display with one virtual list of feed rows under a header bar.
 struct ScrollScreen {
   explicit ScrollScreen(int rows) {
@@ -107,11 +102,7 @@ struct ScrollScreen {
     list->setVerticalScrollPosition(position);
     frame();
   }
-  void paint() {
-    QPainter qp(&surface());
-    platform::qt::QtPainter painter(qp);
-    display.paint(painter);
-  }
+  void paint() { bench::paintDisplay(display); }
 
   runtime::Scheduler scheduler;
   display::Display display{scheduler, {0, 0, kWidth, kHeight}, kWidth, kHeight};

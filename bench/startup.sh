@@ -12,22 +12,8 @@ work=$(mktemp -d)
 server_pid=
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$build/tools/demo-server/demo-server" --port 0 --max-seconds 600 > "$work/server.out" &
-server_pid=$!
-for _ in $(seq 100); do grep -q '^listening on ' "$work/server.out" && break; sleep 0.1; done
-port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")
-[ -n "$port" ] || { echo "startup.sh: the demo club server did not start" >&2; exit 1; }
-url="http://127.0.0.1:$port/"
-
-app() { QT_QPA_PLATFORM=offscreen "$build/sorvani" --headless --data-dir "$work/data" --server "$url" --probe "$url" "$@"; }
-
-# A first run leaves the guide, as a member does once.
-{
-  echo "wait 1500"
-  for _ in 1 2 3 4; do echo "drag 600 500 40 500 300"; echo "wait 700"; done
-  echo "tap 320 1036"; echo "wait 1500"; echo "quit"
-} > "$work/guide.script"
-app --script "$work/guide.script" > /dev/null 2>&1
+source bench/demo.sh
+leave_guide
 
 printf 'wait 2500\nquit\n' > "$work/start.script"
 for i in $(seq "$runs"); do

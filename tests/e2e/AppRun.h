@@ -99,8 +99,13 @@ inline std::unique_ptr<platform::testing::DemoServerProcess> startServer() {
   platform::testing::DemoServerProcess::Options options;
   options.binary = DEMO_SERVER_BINARY;
   options.maxSeconds = 240;
+  // Named after the test: the tests run as separate processes side by side.
   static int serial = 0;
-  options.log = (fs::path(E2E_WORK_DIR) / ("server-" + std::to_string(++serial) + ".log")).string();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "server";
+  for (char& c : name)
+    if (c == '/') c = '_';
+  options.log = (fs::path(E2E_WORK_DIR) / ("server-" + name + "-" + std::to_string(++serial) + ".log")).string();
   fs::remove(options.log);
   return std::make_unique<platform::testing::DemoServerProcess>(options);
 }

@@ -12,12 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the real binary headless with a fresh data folder; returns its exit code.
+// Runs the real binary headless with a fresh data folder of the test's own
+// (the tests run side by side); returns its exit code.
 int runApp(const std::string& arguments) {
-  const fs::path data = fs::path(E2E_WORK_DIR) / "data";
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const fs::path data = fs::path(E2E_WORK_DIR) / ("data-" + name);
   fs::remove_all(data);
   const std::string command = std::string(SORVANI_BINARY) + " --headless --data-dir '" + data.string() + "' " +
-                              arguments + " > '" + E2E_WORK_DIR + "/last-run.log' 2>&1";
+                              arguments + " > '" + E2E_WORK_DIR + "/" + name + ".log' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -529,6 +529,19 @@ class NewsDetailShot : public NewsDetailScreenTest {
       for (int x = 0; x < width; ++x) bitmap.setPixel(x, y, y < height / 2 ? top : bottom);
     return *qtCodec.encodePng(bitmap);
   }
+  // The screen as drawn, also written as a PNG under test-output/ to be looked at.
+  display::Bitmap shot(const char* name) {
+    auto* framework = app::StageManager::getInstance().displayFramework();
+    display::Bitmap bits = platform::qt::renderToBitmap(*framework);
+    const auto png = qtCodec.encodePng(bits);
+    EXPECT_TRUE(png.has_value());
+    if (!png) return bits;
+    const auto dir = std::filesystem::path(SORVANI_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+    return bits;
+  }
 
  private:
   platform::qt::QtRasterizer rasterizer_;
@@ -562,14 +575,7 @@ TEST_F(NewsDetailShot, RendersAVideoArticleWithItsBody) {
   ASSERT_TRUE(middle().hasContent());
   EXPECT_GT(middle().contentHeight(), 100);
 
-  auto* framework = app::StageManager::getInstance().displayFramework();
-  const display::Bitmap bits = platform::qt::renderToBitmap(*framework);
-  const auto png = qtCodec.encodePng(bits);
-  ASSERT_TRUE(png.has_value());
-  const auto dir = std::filesystem::path(SORVANI_BINARY_DIR) / "test-output";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "news_detail.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+  const display::Bitmap bits = shot("news_detail.png");
   // The cover picture's dark band lies under the head, on the white page.
   const int coverY = int(77 + app::NewsDetailsTopSprite::aHeight + 20 + 40);
   EXPECT_NE(bits.pixel(320, coverY), bits.pixel(320, 77 + 100));
@@ -584,14 +590,7 @@ TEST_F(NewsDetailShot, RendersALongArticleAfterFastFlings) {
   settle(3000);
   EXPECT_GT(article().verticalScrollPosition(), 7000);
 
-  auto* framework = app::StageManager::getInstance().displayFramework();
-  const display::Bitmap bits = platform::qt::renderToBitmap(*framework);
-  const auto png = qtCodec.encodePng(bits);
-  ASSERT_TRUE(png.has_value());
-  const auto dir = std::filesystem::path(SORVANI_BINARY_DIR) / "test-output";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "news_detail_after_flings.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+  const display::Bitmap bits = shot("news_detail_after_flings.png");
   // Every band of the article's window holds dark text pixels, none is an empty page.
   const display::Color white = bits.pixel(5, 600);
   for (int band = 100; band + 100 <= 1120; band += 100) {
