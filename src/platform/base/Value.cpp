@@ -538,6 +538,11 @@ struct Value::Access {
 // --- Construction ------------------------------------------------------------------
 
 Value::Value() = default;
+Value::Value(const Value& o) = default;
+Value::Value(Value&& o) noexcept = default;
+Value& Value::operator=(const Value& o) = default;
+Value& Value::operator=(Value&& o) noexcept = default;
+Value::~Value() = default;
 Value::Value(std::nullptr_t) : rep_(nullptr) {}
 Value::Value(bool b) : rep_(b) {}
 Value::Value(int n) : rep_(static_cast<double>(n)) {}

@@ -36,6 +36,13 @@ class Value {
 #pragma GCC diagnostic pop
 
   Value();  // undefined
+  // Defined once in Value.cpp, so that files copying values do not each compile the
+  // representation's copy and destruction.
+  Value(const Value& o);
+  Value(Value&& o) noexcept;
+  Value& operator=(const Value& o);
+  Value& operator=(Value&& o) noexcept;
+  ~Value();
   Value(std::nullptr_t);
   Value(bool b);
   Value(int n);
