@@ -99,8 +99,12 @@ void NewsVideoDetailScreenMediator::setData(const Value& value) {
   auto vo = value.as<NewsListSimpleVO>();
   auto* view = screen();
   if (!vo || !view) return;
+  // The screen is kept between articles: another article starts at its top, while the
+  // same one again (its stored copy, then the reply) keeps the reader's place.
+  const bool another = !article_ || article_->aid != vo->aid;
   article_ = vo;
   ++pictureToken_;
+  if (another && view->newsList()) view->newsList()->scrollToPosition(0, 0, 0);
 
   view->newsDetailsTopSprite()->setTexts(textOf(vo->title),
                                          MyDateFormat::getDateStringByDate4(double(vo->dateline) * 1000.0),

@@ -487,6 +487,26 @@ TEST_F(NewsDetailScrollTest, FastAndSlowDragsAndFlingsMoveALongArticleByTheirDis
   }
 }
 
+// The screen is kept between articles: the next article opens at its top, and the
+// same article answered again keeps the reader where they are.
+TEST_F(NewsDetailScrollTest, AnotherArticleOpensAtItsTopAndTheSameOneKeepsItsPlace) {
+  open(Value::object({{"aid", 3101}, {"title", "长文"}}));
+  answerDetail(longArticle());
+  settle(300);
+  auto& framework = *app::StageManager::getInstance().displayFramework();
+  framework.wheel(320, 600, 1200);
+  ASSERT_DOUBLE_EQ(article().verticalScrollPosition(), 1200);
+  answerDetail(longArticle());  // the reply after its stored copy
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 1200);
+  leave();
+
+  open(Value::object({{"aid", 3102}, {"title", "长文"}}));
+  Value next = longArticle();
+  next.set("aid", 3102);
+  answerDetail(next);
+  EXPECT_DOUBLE_EQ(article().verticalScrollPosition(), 0);
+}
+
 // The desktop's wheel over the article: each turn moves it at once, never
 // past its top, and the body keeps being built ahead of it.
 TEST_F(NewsDetailScrollTest, TheWheelScrollsTheArticleWithinItsEnds) {
