@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "e2e/AppRun.h"
+#include "e2e/FaultWalk.h"
 
 namespace {
 
 using e2e::Device;
+using e2e::faults::Measured;
 using e2e::leaveGuide;
 using e2e::readDump;
 
@@ -22,12 +20,6 @@ constexpr long kPeakMemoryBoundKb = 250 * 1024;
 constexpr int kWalkLimitSeconds = 120;
 // The address space of a phone's memory: a run that wants more fails as it would there.
 constexpr long kAddressSpaceKb = 4L * 1024 * 1024;
-
-struct Walk {
-  int status = -1;
-  long peakKb = 0;  // the app process's own peak resident size
-  double seconds = 0;
-};
 
 // Guide, news home, first article, back, video tab, activity tab, official
 // tab, another article, back; the last dump is `last`.
@@ -45,43 +37,20 @@ std::string walkScript(const Device& phone) {
          "quit\n";
 }
 
-// Runs the walk headless under GNU time, which reports the app's peak resident
-// size; SORVANI_MEASURE_BINARY runs another build of the app the same way.
-Walk walk(const Device& phone, const std::string& server) {
-  const char* other = std::getenv("SORVANI_MEASURE_BINARY");
-  const std::string binary = other && *other ? other : SORVANI_BINARY;
-  const e2e::fs::path scriptFile = phone.file("walk.script");
-  const e2e::fs::path timing = phone.file("time.txt");
-  {
-    std::ofstream out(scriptFile);
-    out << walkScript(phone);
-  }
-  e2e::fs::remove(timing);
-  const std::string command = "ulimit -v " + std::to_string(kAddressSpaceKb) + "; /usr/bin/time -f '%M %e' -o '" +
-                              timing.string() + "' timeout " +
-                              std::to_string(kWalkLimitSeconds) + " " + binary + " --headless --data-dir '" +
-                              phone.file("data").string() + "' --server '" + server + "' --probe '" + server +
-                              "' --script '" + scriptFile.string() + "' > '" + phone.file("last-run.log").string() +
-                              "' 2>&1";
-  const auto start = std::chrono::steady_clock::now();
-  const int status = std::system(command.c_str());
-  Walk w;
-  w.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  w.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(timing);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;  // a killed run writes a line of its own before the figures
-  std::sscanf(last.c_str(), "%ld", &w.peakKb);
-  std::printf("[ walk ] %s: exit %d, peak %ld MB, %.1f s\n", phone.dir().filename().c_str(), w.status,
-              w.peakKb / 1024, w.seconds);
-  return w;
+// Runs the walk headless within a phone's address space and the hang limit,
+// measuring the app's own peak resident size.
+Measured walk(const Device& phone, const std::string& server) {
+  const std::string limits = "prlimit --as=" + std::to_string(kAddressSpaceKb * 1024) + " timeout " +
+                             std::to_string(kWalkLimitSeconds) + " ";
+  const Measured m = e2e::faults::runMeasured(phone, walkScript(phone), server, limits);
+  e2e::faults::report(phone.dir().filename().string(), m);
+  return m;
 }
 
 class HostileReplies : public e2e::ServerTest {
  protected:
   // The walk ends normally, still on the news tab, within the memory bound.
-  void expectSurvived(const Device& phone, const Walk& w) {
+  void expectSurvived(const Device& phone, const Measured& w) {
     EXPECT_EQ(w.status, 0) << phone.log().substr(0, 4000);
     EXPECT_TRUE(readDump(phone.file("last.json")).hasClass("NewsHomeScreen")) << phone.log().substr(0, 4000);
     EXPECT_GT(w.peakKb, 0);
@@ -93,7 +62,7 @@ class HostileReplies : public e2e::ServerTest {
 TEST_F(HostileReplies, AHugeListIsRefusedAndTheWalkGoesOn) {
   ASSERT_TRUE(server->control({{"action", "news/index"}, {"listRecords", 100000}}));
   Device phone("hostile-huge-list");
-  const Walk w = walk(phone, server->baseUrl());
+  const Measured w = walk(phone, server->baseUrl());
   expectSurvived(phone, w);
 }
 
@@ -101,7 +70,7 @@ TEST_F(HostileReplies, AHugeListIsRefusedAndTheWalkGoesOn) {
 TEST_F(HostileReplies, ALongListShowsOnlyTheRowsInView) {
   ASSERT_TRUE(server->control({{"action", "news/index"}, {"listRecords", 25000}}));
   Device phone("hostile-long-list");
-  const Walk w = walk(phone, server->baseUrl());
+  const Measured w = walk(phone, server->baseUrl());
   expectSurvived(phone, w);
   EXPECT_TRUE(readDump(phone.file("last.json")).hasText("Kavlo news 1:")) << phone.log().substr(0, 4000);
 }
@@ -110,7 +79,7 @@ TEST_F(HostileReplies, ALongListShowsOnlyTheRowsInView) {
 TEST_F(HostileReplies, AMegabyteLineInAnArticleDoesNotHangTheApp) {
   ASSERT_TRUE(server->control({{"action", "news/detail"}, {"longLineBytes", 1 << 20}}));
   Device phone("hostile-long-line");
-  const Walk w = walk(phone, server->baseUrl());
+  const Measured w = walk(phone, server->baseUrl());
   expectSurvived(phone, w);
 }
 
@@ -121,7 +90,7 @@ TEST_F(HostileReplies, PagesThatAreNotJsonGiveASmallNotice) {
     ASSERT_TRUE(server->control({{"reset", true}}));
     ASSERT_TRUE(server->control({{"action", "news/index"}, {"htmlBytes", bytes}}));
     Device phone("hostile-not-json-" + std::to_string(bytes / 1024) + "k");
-    const Walk w = walk(phone, server->baseUrl());
+    const Measured w = walk(phone, server->baseUrl());
     expectSurvived(phone, w);
   }
 }
