@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "app/core/Data.h"
+#include "app/expand/IconButton.h"
+#include "app/expand/TopHeader.h"
+#include "app/themes/MyTheme.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/FontManager.h"
 #include "platform/display/Texture.h"
@@ -59,6 +62,20 @@ void BasePanel::setOwnSize(double width, double height) {
   setHeight(height * std::abs(scaleY()));
 }
 
+const std::shared_ptr<TopHeader>& BasePanel::addHeader(const std::string& title) {
+  closeButton_ = iconButton("mainIcon", "closeIcon");
+  closeButton_->setName("close");
+  closeButton_->addEventListener(display::Event::TRIGGERED, this, &BasePanel::closed);
+  header_ = std::make_shared<TopHeader>();
+  header_->setName("header");
+  header_->setStyleName(MyTheme::ROUND_HEADER_BLUE);
+  header_->setTitle(title);
+  header_->setRightItems({closeButton_});
+  header_->setHeight(kHeaderHeight);
+  addChild(header_);
+  return header_;
+}
+
 void BasePanel::initialize() {
   const auto& screen = Data::getInstance().screenData;
   setScale(screen.mScale());
@@ -71,6 +88,7 @@ void BasePanel::draw() {
   BaseControl::draw();
   background_->setWidth(actualWidth());
   background_->setHeight(actualHeight());
+  if (header_) header_->setWidth(actualWidth());
   if (isInvalid(INVALIDATION_FLAG_TITLE)) addTitle();
 }
 

@@ -6,11 +6,14 @@
 #include <string_view>
 
 #include "app/expand/BaseControl.h"
+#include "platform/controls/Button.h"
 #include "platform/base/TextFormat.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 
 namespace app {
+
+class TopHeader;
 
 // The base of the app's modal panels and of the message box: scaled by mScale,
 // sized from the viewport, a nine-slice box under a title band. It is opened
@@ -32,6 +35,8 @@ class BasePanel : public BaseControl {
   static constexpr double textPaddingTop = 95;
   static constexpr double textPaddingLeftAndRight = 46;
   static constexpr double textPaddingBottom = 0;
+  // The panels' own header bar: style ROUND_HEADER_BLUE, this high.
+  static constexpr double kHeaderHeight = 77;
 
   BasePanel();
   ~BasePanel() override;
@@ -65,8 +70,17 @@ class BasePanel : public BaseControl {
   // Sets the size in the panel's own units (before the mScale it is drawn at).
   void setOwnSize(double width, double height);
 
+  // Adds the panel's header bar (style ROUND_HEADER_BLUE, kHeaderHeight high, as
+  // wide as the panel) with the title and, on its right, the close button (the
+  // "closeIcon" picture of "mainIcon"), which closes the panel through onBackButton().
+  const std::shared_ptr<TopHeader>& addHeader(const std::string& title);
+  const std::shared_ptr<TopHeader>& header() const { return header_; }
+  const std::shared_ptr<platform::controls::Button>& closeButton() const { return closeButton_; }
+
   std::shared_ptr<platform::display::Scale9Image> background_;
   std::shared_ptr<platform::display::TextField> titleField_;
+  std::shared_ptr<TopHeader> header_;
+  std::shared_ptr<platform::controls::Button> closeButton_;
 
  private:
   std::string title_;

@@ -26,6 +26,7 @@ class PushService;
 class Camera;
 class LocalStore;
 class NativeTextEditorFactory;
+class CredentialStore;
 
 // Settings given on the command line (defaults in the build).
 struct Settings {
@@ -68,6 +69,7 @@ struct Runtime {
   Camera* camera = nullptr;             // the device's cameras
   LocalStore* localStore = nullptr;  // the device's persistent object store
   NativeTextEditorFactory* textEditors = nullptr;  // the native editors of text inputs
+  CredentialStore* credentials = nullptr;  // secrets (session keys), never kept in the clear
   DeviceInfo device;
   Settings settings;
 

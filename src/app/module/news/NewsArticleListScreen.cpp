@@ -1,6 +1,7 @@
 #include "app/module/news/NewsArticleListScreen.h"
 
 #include "app/expand/BaseList.h"
+#include "app/expand/IconButton.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -25,9 +26,7 @@ void NewsArticleListScreen::setTitle(const std::string& title) {
 }
 
 void NewsArticleListScreen::initialize() {
-  backBtn_ = std::make_shared<platform::controls::Button>();
-  if (auto icon = AssetsManager::getInstance().getTexture("mainIcon", TopHeader::BACK_BTN))
-    backBtn_->setDefaultIcon(std::make_shared<display::Image>(icon));
+  backBtn_ = iconButton("mainIcon", TopHeader::BACK_BTN);
   backBtn_->addEventListener(display::Event::TRIGGERED, this, &NewsArticleListScreen::onBackTriggered);
   addTopHeader(title_, std::vector<DisplayObjectPtr>{backBtn_});
   addList(nullptr, [] { return std::make_shared<VideoListItemRenderer>(); }, nullptr, true);

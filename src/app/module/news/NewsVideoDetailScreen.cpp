@@ -6,6 +6,7 @@
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
+#include "app/expand/IconButton.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
 #include "app/module/interactive/TextAndImageSprite.h"
@@ -24,19 +25,6 @@ namespace app {
 namespace controls = platform::controls;
 namespace display = platform::display;
 using platform::runtime::Value;
-
-namespace {
-
-// A header button showing one packaged icon.
-std::shared_ptr<controls::Button> iconButton(std::string_view atlas, std::string_view name) {
-  auto button = std::make_shared<controls::Button>();
-  if (auto texture = AssetsManager::getInstance().getTexture(atlas, name))
-    button->setDefaultIcon(std::make_shared<display::Image>(texture));
-  button->setName(std::string(name));
-  return button;
-}
-
-}  // namespace
 
 NewsVideoDetailScreen::NewsVideoDetailScreen() : TabTopScreen(false) {}
 
