@@ -47,6 +47,11 @@ BasePanel::BasePanel() {
   titleField_ = std::make_shared<display::TextField>(viewPort.width - kSideInset, kTitleHeight, "", format);
   titleField_->setVAlign(display::TextField::VerticalAlign::Center);
   titleField_->setName("title");
+  addEventListener(display::Event::REMOVED_FROM_STAGE, this, &BasePanel::onRemovedFromStage);
+}
+
+void BasePanel::onRemovedFromStage(display::Event& event) {
+  if (event.target() == this) clearSecrets();
 }
 
 BasePanel::~BasePanel() = default;

@@ -51,6 +51,9 @@ class BasePanel : public BaseControl {
 
   const std::shared_ptr<platform::display::Scale9Image>& background() const { return background_; }
   const std::shared_ptr<platform::display::TextField>& titleField() const { return titleField_; }
+  // The header bar and its close button of addHeader(); null without one.
+  const std::shared_ptr<TopHeader>& header() const { return header_; }
+  const std::shared_ptr<platform::controls::Button>& closeButton() const { return closeButton_; }
 
   std::string className() const override { return "BasePanel"; }
 
@@ -60,12 +63,17 @@ class BasePanel : public BaseControl {
 
   void initialize() override;
   void draw() override;
+  void onRemovedFromStage(platform::display::Event& event);
   // Shows the title in the band; an empty title leaves the band as it was.
   virtual void addTitle();
   // Sends "close" (the top manager takes the panel down), then clear().
   virtual void onBackButton();
   // Empties the subclass's inputs after the panel closed itself.
   virtual void clear() {}
+  // Empties the panel's password fields. Runs whenever the panel leaves the stage,
+  // however it was closed (also by the back key or a tap on the overlay, which keep
+  // the other texts): a typed password never waits in a closed panel.
+  virtual void clearSecrets() {}
 
   // Sets the size in the panel's own units (before the mScale it is drawn at).
   void setOwnSize(double width, double height);
@@ -74,8 +82,6 @@ class BasePanel : public BaseControl {
   // wide as the panel) with the title and, on its right, the close button (the
   // "closeIcon" picture of "mainIcon"), which closes the panel through onBackButton().
   const std::shared_ptr<TopHeader>& addHeader(const std::string& title);
-  const std::shared_ptr<TopHeader>& header() const { return header_; }
-  const std::shared_ptr<platform::controls::Button>& closeButton() const { return closeButton_; }
 
   std::shared_ptr<platform::display::Scale9Image> background_;
   std::shared_ptr<platform::display::TextField> titleField_;

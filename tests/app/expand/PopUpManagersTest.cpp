@@ -2,6 +2,7 @@
 
 #include "app/expand/UiFixture.h"
 #include "app/expand/BasePanel.h"
+#include "app/expand/TopHeader.h"
 #include "app/expand/GamePopUpContentManager.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "platform/display/Quad.h"
@@ -12,14 +13,17 @@ namespace {
 namespace display = platform::display;
 using platform::runtime::KeyboardEvent;
 
-// A panel that counts its clearing hook and can close itself as its buttons do.
+// A panel that counts its clearing hooks and can close itself as its buttons do.
 class CountingPanel : public BasePanel {
  public:
   int clears = 0;
+  int secretClears = 0;
   void closeItself() { onBackButton(); }
+  void withHeader() { addHeader("标题"); }
 
  protected:
   void clear() override { ++clears; }
+  void clearSecrets() override { ++secretClears; }
 };
 
 class PopUps : public UiFixture {
@@ -68,6 +72,8 @@ TEST_F(PopUps, BackKeyAndEscapeCloseThePanelWithoutClearAndGoNoFurther) {
     EXPECT_EQ(GamePopUpManager::overlayFor(panel.get()), nullptr);
     EXPECT_EQ(stage()->numChildren(), 1);  // Main alone: the overlay went too
     EXPECT_EQ(panel->clears, 0);
+    EXPECT_EQ(panel->secretClears, 1);
+    panel->secretClears = 0;
     EXPECT_EQ(screenHeard, 0);
     EXPECT_EQ(closes, 1);
 
@@ -82,6 +88,22 @@ TEST_F(PopUps, BackKeyAndEscapeCloseThePanelWithoutClearAndGoNoFurther) {
   panel->closeItself();
   EXPECT_FALSE(top->hasContent());
   EXPECT_EQ(panel->clears, 1);
+  EXPECT_EQ(panel->secretClears, 1);
+}
+
+TEST_F(PopUps, HeaderCloseButtonClosesThePanelThroughItsOwnPath) {
+  panel->withHeader();
+  ASSERT_TRUE(top->toOpen(panel, nullptr));
+  ASSERT_TRUE(panel->header() && panel->closeButton());
+  EXPECT_EQ(panel->header()->title(), "标题");
+  EXPECT_DOUBLE_EQ(panel->header()->height(), BasePanel::kHeaderHeight);
+  EXPECT_DOUBLE_EQ(panel->header()->width(), panel->actualWidth());
+  EXPECT_EQ(panel->closeButton()->parent() != nullptr, true);
+
+  panel->closeButton()->dispatchEventWith(display::Event::TRIGGERED);
+  EXPECT_FALSE(top->hasContent());
+  EXPECT_EQ(panel->clears, 1);
+  EXPECT_EQ(panel->secretClears, 1);
 }
 
 TEST_F(PopUps, OverlayTapClosesByWhereTheTouchBegan) {
@@ -106,6 +128,8 @@ TEST_F(PopUps, OverlayTapClosesByWhereTheTouchBegan) {
     EXPECT_EQ(top->hasContent(), !c.closes);
     EXPECT_EQ(top->touchPointID(), -1);
     EXPECT_EQ(panel->clears, 0);
+    EXPECT_EQ(panel->secretClears, c.closes ? 1 : 0);
+    panel->secretClears = 0;
   }
 }
 
