@@ -17,12 +17,16 @@
 #include "app/command/my/CheckingCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/my/MyScreen.h"
+#include "app/module/my/MyScreenMediator.h"
 
 namespace app {
 
 // The shared views (forum, groups, mall, account, consignee addresses, the "my"
 // tab's home) are mapped here as their screens and panels are written.
-void GeneralConfig::mediators() {}
+void GeneralConfig::mediators() {
+  mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
+}
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {

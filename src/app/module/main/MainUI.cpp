@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/my/MyScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
 #include "app/module/news/NewsHomeScreen.h"
@@ -54,7 +55,10 @@ void MainUI::add(std::string_view id, const ScreenClass& screen) {
 // Each group lists the screens of its table whose classes the app has; a
 // feature adds its own lines here as its screens land.
 
-void MainUI::initScreenNavigator() { add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>()); }
+void MainUI::initScreenNavigator() {
+  add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>());
+  add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
+}
 
 void MainUI::addNewsScreen() {
   add(ScreenName::MORE_NEWS_OFFICIAL_SCREEN, ScreenClass::of<MoreOfficialNewsScreen>());

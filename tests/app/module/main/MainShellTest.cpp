@@ -119,13 +119,10 @@ TEST_F(MainShellTest, BottomBarHasFourIconTabsNoneSelectedAndShowsTheTappedTab) 
   EXPECT_EQ(tabs->selectedIndex(), -1);
   EXPECT_DOUBLE_EQ(bar->y(), 1136 - app::BottomBar::kHeight);
 
-  lines.clear();
   tabs->setSelectedIndex(3);
   settle();
-  // The "my" tab's screen comes with its own feature; until then the navigator refuses the id.
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("Screen with id 'MY_SCREEN' cannot be shown") != std::string::npos;
-  }));
+  // The "my" tab's top screen is registered at start.
+  EXPECT_EQ(mainUI()->navigator()->activeScreenID(), "MY_SCREEN");
   lines.clear();
   tabs->setSelectedIndex(3);
   settle();
