@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
@@ -67,7 +68,9 @@ void MainUI::addNewsScreen() {
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
 }
 
-void MainUI::addMyScreen() {}
+void MainUI::addMyScreen() {
+  add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
+}
 
 void MainUI::addApplicationScreen() {}
 

@@ -49,11 +49,13 @@ TEST_F(MyScreenTest, TheFirstShowInstallsTheConfigurationOnceForTheRun) {
   startOnNewsHome();
   auto& configs = MainConfigManager::getInstance();
   EXPECT_FALSE(configs.isInstalled(typeid(MyConfig)));
+  EXPECT_FALSE(mainUI()->navigator()->hasScreen("ABOUTAPP_SCREEN"));
 
   showScreen(ScreenName::MY_SCREEN);
   MyScreen* first = my();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(configs.isInstalled(typeid(MyConfig)));
+  EXPECT_TRUE(mainUI()->navigator()->hasScreen("ABOUTAPP_SCREEN"));
   EXPECT_TRUE(mainUI()->bottomBar()->visible());
 
   showScreen(ScreenName::NEWS_HOME_SCREEN);
@@ -178,6 +180,10 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   tapRow("手机验证");
   EXPECT_TRUE(MyPhonePanel::instance() && GamePopUpManager::isPopUp(MyPhonePanel::instance().get()));
   closePanel(MyPhonePanel::instance().get());
+
+  tapRow("关于本APP");
+  EXPECT_EQ(shownId(), "ABOUTAPP_SCREEN");
+  showScreen(ScreenName::MY_SCREEN);
 
   // Screens of later features are not registered yet: the navigator says so and the tab stays.
   for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品", "收货地址", "我的帖子"}) {
