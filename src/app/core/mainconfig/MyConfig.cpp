@@ -1,11 +1,34 @@
 #include "app/core/mainconfig/MyConfig.h"
 
+#include "app/command/my/LogAccountCommand.h"
+#include "app/command/my/MyAccountCommand.h"
+#include "app/event/AccountEvent.h"
 #include "app/module/main/MainUI.h"
+#include "app/module/my/CostRecordScreen.h"
+#include "app/module/my/CostRecordScreenMediator.h"
+#include "app/module/my/MyKCoinScreen.h"
+#include "app/module/my/MyKCoinScreenMediator.h"
 
 namespace app {
 
 MyConfig::MyConfig() {
   if (auto* ui = MainUI::current()) ui->addMyScreen();
+}
+
+// The views in the order of the "my" table; the friends, groups, consignee and
+// order-detail views join in their places as their screens are written.
+void MyConfig::mediators() {
+  mediatorMap->map<CostRecordScreen>().toMediator<CostRecordScreenMediator>();
+  mediatorMap->map<MyKCoinScreen>().toMediator<MyKCoinScreenMediator>();
+}
+
+// The command rows in mapping order. The account forms' commands (password recovery
+// and reset, SMS code, new car, registration, mobile binding) are mapped at start by
+// GeneralConfig; the groups', own posts' and friends' commands (MY_CIRCLE_EVENT,
+// MY_POST_EVENT, MY_FRIEND_LIST, DELETE_FRIEND) join here with their features.
+void MyConfig::commands() {
+  commandMap->map<AccountEvent>(AccountEvent::LOG_ACCOUNT_EVENT).toCommand<LogAccountCommand>();
+  commandMap->map<AccountEvent>(AccountEvent::MY_ACCOUNT_EVENT).toCommand<MyAccountCommand>();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/my/AboutAppScreen.h"
+#include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
@@ -69,6 +70,7 @@ void MainUI::addNewsScreen() {
 }
 
 void MainUI::addMyScreen() {
+  add(ScreenName::ACCOUNT_SCREEN, ScreenClass::of<AccountScreen>());
   add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
 }
 

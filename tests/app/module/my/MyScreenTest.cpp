@@ -8,6 +8,7 @@
 #include "app/core/AppConfig.h"
 #include "app/core/MainConfigManager.h"
 #include "app/core/mainconfig/MyConfig.h"
+#include "app/event/AccountEvent.h"
 #include "app/expand/Alert.h"
 #include "app/expand/BottomTip.h"
 #include "app/module/my/BasicInfoPanel.h"
@@ -49,18 +50,26 @@ TEST_F(MyScreenTest, TheFirstShowInstallsTheConfigurationOnceForTheRun) {
   startOnNewsHome();
   auto& configs = MainConfigManager::getInstance();
   EXPECT_FALSE(configs.isInstalled(typeid(MyConfig)));
-  EXPECT_FALSE(mainUI()->navigator()->hasScreen("ABOUTAPP_SCREEN"));
+  EXPECT_FALSE(mainUI()->navigator()->hasScreen("ACCOUNT_SCREEN"));
 
   showScreen(ScreenName::MY_SCREEN);
   MyScreen* first = my();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(configs.isInstalled(typeid(MyConfig)));
+  EXPECT_TRUE(mainUI()->navigator()->hasScreen("ACCOUNT_SCREEN"));
   EXPECT_TRUE(mainUI()->navigator()->hasScreen("ABOUTAPP_SCREEN"));
   EXPECT_TRUE(mainUI()->bottomBar()->visible());
 
   showScreen(ScreenName::NEWS_HOME_SCREEN);
   showScreen(ScreenName::MY_SCREEN);
   EXPECT_EQ(my(), first) << "the screen is kept for the run";
+
+  // A configuration installed twice would map its commands twice and send each request twice.
+  const auto before = actions().size();
+  MvcEventDispatcher::dispatch(std::make_shared<AccountEvent>(AccountEvent::MY_ACCOUNT_EVENT));
+  const auto sent = actions();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back(), "account/myaccount");
 }
 
 TEST_F(MyScreenTest, TheHeaderFollowsTheMemberRecord) {
@@ -180,6 +189,11 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   tapRow("手机验证");
   EXPECT_TRUE(MyPhonePanel::instance() && GamePopUpManager::isPopUp(MyPhonePanel::instance().get()));
   closePanel(MyPhonePanel::instance().get());
+
+  tapRow("我的帐户");
+  EXPECT_EQ(shownId(), "ACCOUNT_SCREEN");
+  EXPECT_FALSE(mainUI()->bottomBar()->visible());
+  showScreen(ScreenName::MY_SCREEN);
 
   tapRow("关于本APP");
   EXPECT_EQ(shownId(), "ABOUTAPP_SCREEN");
