@@ -44,13 +44,13 @@ constexpr double kTallBottomRoom = 156;
 
 constexpr std::array<const char*, 4> kSections = {"我的俱乐部", "我的社区", "我的商城", "我的安全设置"};
 
-struct RowSpec {
+struct RowEntry {
   int section;  // -1: a full-width row under the sections
   const char* label;
   const char* icon;
 };
 
-constexpr std::array<RowSpec, 15> kRows = {{
+constexpr std::array<RowEntry, 15> kRows = {{
     {0, "我的帐户", "kCoinIcon"},
     {0, "我的资料", "nomalinfoIcon"},
     {1, "我的帖子", "mytipIcon"},
@@ -120,13 +120,13 @@ void MyScreen::initialize() {
   }
 
   const double halfWidth = (width - 3 * kSideMargin) / 2;
-  for (const auto& spec : kRows) {
+  for (const auto& entry : kRows) {
     auto button = std::make_shared<controls::Button>();
     button->setStyleName(MyTheme::RIGHT_ARROWS_BTN);
-    button->setLabel(spec.label);
-    button->setDefaultIcon(std::make_shared<display::Image>(assets.getTexture("mainIcon", spec.icon)));
+    button->setLabel(entry.label);
+    button->setDefaultIcon(std::make_shared<display::Image>(assets.getTexture("mainIcon", entry.icon)));
     // The style reads this width for its label box, so it is set before the row is added.
-    button->setWidth(spec.section < 0 ? width - 2 * kSideMargin : halfWidth);
+    button->setWidth(entry.section < 0 ? width - 2 * kSideMargin : halfWidth);
     button->addEventListener(display::Event::TRIGGERED, this, &MyScreen::onRowTriggered);
     rows_.push_back(button);
     scroller_->addContent(button);
