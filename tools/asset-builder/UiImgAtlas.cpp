@@ -379,7 +379,7 @@ std::vector<Sprite> drawUiImgSprites(const Fonts& f) {
   }());
 
   // Banners and tiles.
-  add("mytopimg", memberBackdrop(640, 320));
+  add("mytopimg", memberBackdrop(640, 276));  // the "my" tab's first section title stands at 290
   add("topimg", blueBanner(f, 640, 150, glyph::kCar, QStringLiteral("Kavlo车主俱乐部"), QStringLiteral("懂车 · 爱车 · 享生活")));
   add("newstopbg", blueBanner(f, 640, 120, glyph::kNewspaper, QStringLiteral("Kavlo资讯"), QStringLiteral("第一时间掌握品牌动态")));
   add("baiketopbg", blueBanner(f, 640, 150, glyph::kBook, QStringLiteral("Kavlo大百科"), QStringLiteral("用车养车，一查就懂")));
