@@ -15,18 +15,24 @@
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/my/CheckingCommand.h"
+#include "app/command/my/EditpwdCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/my/ChangePasswordPanel.h"
+#include "app/module/my/ChangePasswordPanelMediator.h"
 
 namespace app {
 
 // The shared views (forum, groups, mall, account, consignee addresses, the "my"
 // tab's home) are mapped here as their screens and panels are written.
-void GeneralConfig::mediators() {}
+void GeneralConfig::mediators() {
+  mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
+}
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::EDITPWD_EVENT).toCommand<EditpwdCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
