@@ -14,6 +14,7 @@
 #include "app/command/general/SearchServiceStationCommand.h"
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
+#include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
 #include "app/event/GeneralEvent.h"
@@ -33,6 +34,8 @@ void GeneralConfig::mediators() {
 void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::EDITPWD_EVENT).toCommand<EditpwdCommand>();
+  // Mapped at start, not with the "my" tab: the referral form opens the binding panel before that tab is shown.
+  commandMap->map<UserInfoEvent>(UserInfoEvent::BINDMOBILE_EVENT).toCommand<BindMobileCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
