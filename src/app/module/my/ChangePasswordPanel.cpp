@@ -108,7 +108,9 @@ void ChangePasswordPanel::draw() {
 
 void ChangePasswordPanel::backfun() { onBackButton(); }
 
-void ChangePasswordPanel::clear() {
+void ChangePasswordPanel::clear() { clearSecrets(); }
+
+void ChangePasswordPanel::clearSecrets() {
   for (const auto& input : {olderPassword_, newPassword_, newPasswordOk_}) input->setText(std::string());
 }
 

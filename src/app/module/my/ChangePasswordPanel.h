@@ -15,7 +15,8 @@ namespace app {
 class FormTableSprit;
 
 // The password change: old password, new password twice, and a confirm button
-// that the panel's mediator listens to. All three fields are masked.
+// that the panel's mediator listens to. All three fields are masked and are
+// emptied whenever the panel leaves the stage, however it was closed.
 // One instance, made on the first show and kept for the run.
 class ChangePasswordPanel : public BasePanel {
  public:
@@ -58,6 +59,7 @@ class ChangePasswordPanel : public BasePanel {
   void initialize() override;
   void draw() override;
   void clear() override;
+  void clearSecrets() override;
 
  private:
   struct Single;

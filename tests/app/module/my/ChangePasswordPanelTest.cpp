@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -135,6 +136,33 @@ TEST_F(ChangePasswordPanelTest, ARefusalKeepsThePanelOpenWithWhatWasTyped) {
   EXPECT_EQ(panel.newPasswordOk()->text(), "new-pw2");
   EXPECT_EQ(*store().passKey(), "k9");
   EXPECT_FALSE(isOpen(LoginPanel::instance().get()));
+}
+
+TEST_F(ChangePasswordPanelTest, ThePasswordsAreEmptiedOnEveryWayThePanelCloses) {
+  struct Case {
+    const char* name;
+    std::function<void(ChangePasswordPanel&)> close;
+  };
+  const Case cases[] = {
+      {"the close button", [this](auto& panel) { tapOn(*panel.closeButton()); }},
+      {"the back key", [this](auto&) { backKey(); }},
+      {"a tap beside the panel", [this](auto&) { tapBeside(); }},
+      {"a successful change",
+       [this](auto& panel) {
+         tapOn(*panel.okbtn());
+         ASSERT_TRUE(answer(kAction, R"({"return":"密码修改成功"})"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoginPanel::hid();
+    settle(100);
+    auto& panel = open();
+    type(panel, "old-pw1", "new-pw2", "new-pw2");
+    c.close(panel);
+    EXPECT_FALSE(isOpen(&panel));
+    EXPECT_TRUE(empty(panel));
+  }
 }
 
 }  // namespace
