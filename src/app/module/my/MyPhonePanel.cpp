@@ -60,7 +60,6 @@ MyPhonePanel::MyPhonePanel() {
   codeInput_ = std::make_shared<controls::TextInput>();
   codeInput_->setName("code");
   getCodeBtn_ = redButton("getCode", kGetCodeLabel);
-  getCodeBtn_->setSize(kGetCodeWidth, kGetCodeHeight);
   okbtn_ = redButton("okbtn", kConfirmLabel);
   getCodeBtn_->addEventListener(display::Event::TRIGGERED, this, &MyPhonePanel::onGetCode);
   okbtn_->addEventListener(display::Event::TRIGGERED, this, &MyPhonePanel::onOk);
@@ -119,6 +118,8 @@ void MyPhonePanel::draw() {
 
   scroller_->setPosition(kFormInset, kHeaderHeight + kFormInset);
   scroller_->setSize(width - 2 * kFormInset, viewPort.height - kScrollerInset);
+  // Sized here, after the theme styled the buttons: its sizes would replace earlier ones.
+  getCodeBtn_->setSize(kGetCodeWidth, kGetCodeHeight);
   okbtn_->setLabel(kConfirmLabel);
   okbtn_->setVisible(flags_.size() == 1);
   okbtn_->setSize(kButtonWidth, kButtonHeight);

@@ -74,6 +74,7 @@ TEST_F(MyPhonePanelTest, OneFlagShowsTheConfirmButtonAndTwoHideIt) {
       EXPECT_EQ(panel.okbtn()->label(), MyPhonePanel::kConfirmLabel);
     }
     EXPECT_EQ(panel.header()->title(), "绑定手机");
+    EXPECT_DOUBLE_EQ(panel.getCodeBtn()->height(), MyPhonePanel::kGetCodeHeight);
   }
 }
 
