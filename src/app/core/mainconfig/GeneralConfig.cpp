@@ -14,11 +14,15 @@
 #include "app/command/general/SearchServiceStationCommand.h"
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
+#include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
+#include "app/command/my/EditpwdCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/MyScreenMediator.h"
+#include "app/module/my/ChangePasswordPanel.h"
+#include "app/module/my/ChangePasswordPanelMediator.h"
 
 namespace app {
 
@@ -26,11 +30,15 @@ namespace app {
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
+  mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::EDITPWD_EVENT).toCommand<EditpwdCommand>();
+  // Mapped at start, not with the "my" tab: the referral form opens the binding panel before that tab is shown.
+  commandMap->map<UserInfoEvent>(UserInfoEvent::BINDMOBILE_EVENT).toCommand<BindMobileCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
