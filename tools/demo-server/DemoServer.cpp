@@ -1,12 +1,12 @@
 #include "DemoServer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 
 namespace demo {
 namespace {
@@ -22,14 +22,6 @@ constexpr std::string_view kDefaultHtml =
 
 long long epochMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
-}
-
-// A uid as the app sends it: a number or its decimal text.
-std::string uidText(const Json& v) {
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
-  if (v.is_string()) return v.get<std::string>();
-  return {};
 }
 
 std::string text(const Json& body, const char* key) {
@@ -49,16 +41,6 @@ std::optional<int> intOf(const Json& body, const char* key) {
     }
   }
   return std::nullopt;
-}
-
-std::string newPassKey() {
-  static std::mutex m;
-  static std::mt19937_64 random{std::random_device{}()};
-  std::lock_guard lock(m);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string key;
-  for (int i = 0; i < 32; ++i) key += kHex[random() % 16];
-  return key;
 }
 
 std::string mimeOf(const std::string& path) {
@@ -104,7 +86,8 @@ std::optional<Json> pickCase(const Json& fixture, const Json& body) {
 
 }  // namespace
 
-DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixtures), log_(log) {
+DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
+    : fixtures_(fixtures), log_(log), accounts_(fixtures.file("session.json").value_or(Json::object()), log) {
   // The reply's header and body go out in separate writes; without this the body waits
   // for the client's delayed ACK (about 40 ms) on every kept-alive request.
   http_.set_tcp_nodelay(true);
@@ -175,11 +158,10 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   if (mod.empty() || act.empty()) return errorReply({{"Msg", "缺少请求参数 mod 或 act"}});
   const Json session = fixtures_.file("session.json").value_or(Json::object());
   const std::string action = mod + "/" + act;
-  if (mod == "login" && (act == "logging" || act == "checking" || act == "logout")) return sessionReply(act, body);
-  const Json memberActions = session.value("memberActions", Json::array());
-  const bool needsMember = std::find(memberActions.begin(), memberActions.end(), Json(action)) != memberActions.end();
-  if (needsMember && !isMember(body))
+  if (needsMember(action) && !accounts_.isMember(body))
     return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
+  if (mod == "login")
+    if (std::optional<Json> reply = accounts_.login(act, body)) return *reply;
   std::optional<Json> reply = fixtures_.action(mod, act);
   if (reply && reply->is_object()) reply = pickCase(*reply, body);
   if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
@@ -187,63 +169,14 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   return *reply;
 }
 
-DemoServer::Json DemoServer::sessionReply(const std::string& act, const Json& body) {
-  const Json fixture = fixtures_.action("login", act).value_or(Json::object());
-  const Json refused = fixture.value("refused", errorReply({{"Msg", "登录失败"}}));
-  Json ok = fixture.value("ok", Json::object());
+bool DemoServer::needsMember(const std::string& action) const {
+  // These act on the logged-in member whatever the session table lists.
+  static const std::array<std::string_view, 5> kAlways = {"login/logout", "login/editpwd", "login/bindmobile",
+                                                          "account/myaccount", "account/logaccount"};
+  if (std::find(kAlways.begin(), kAlways.end(), action) != kAlways.end()) return true;
   const Json session = fixtures_.file("session.json").value_or(Json::object());
-  const Json members = session.value("members", Json::array());
-
-  auto memberOf = [&](const std::string& uid) -> const Json* {
-    for (const Json& m : members)
-      if (uidText(m.value("uid", Json())) == uid) return &m;
-    return nullptr;
-  };
-  auto welcome = [&](const Json& member, const std::string& passKey) {
-    const Json profile = member.value("profile", Json::object());
-    for (const auto& [key, value] : profile.items()) ok[key] = value;
-    ok["uid"] = member.value("uid", Json());
-    ok["passkey"] = passKey;
-    return ok;
-  };
-
-  if (act == "logging") {
-    const std::string username = text(body, "username");
-    const std::string password = text(body, "password");
-    for (const Json& m : members) {
-      if (m.value("username", "") != username || m.value("password", "") != password || username.empty()) continue;
-      const std::string uid = uidText(m.value("uid", Json()));
-      const std::string key = newPassKey();
-      {
-        std::lock_guard lock(mutex_);
-        sessions_[uid] = key;
-      }
-      return welcome(m, key);
-    }
-    return refused;
-  }
-  if (act == "checking") {
-    const std::string uid = uidText(body.value("uid", Json()));
-    const Json* member = memberOf(uid);
-    if (!member || !isMember(body)) return refused;
-    return welcome(*member, text(body, "passkey"));
-  }
-  // logout: the pass key ends with the session.
-  if (!isMember(body)) return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
-  {
-    std::lock_guard lock(mutex_);
-    sessions_.erase(uidText(body.value("uid", Json())));
-  }
-  return ok;
-}
-
-bool DemoServer::isMember(const Json& body) {
-  const std::string uid = uidText(body.value("uid", Json()));
-  const std::string key = text(body, "passkey");
-  if (uid.empty() || key.empty()) return false;
-  std::lock_guard lock(mutex_);
-  const auto it = sessions_.find(uid);
-  return it != sessions_.end() && it->second == key;
+  const Json listed = session.value("memberActions", Json::array());
+  return std::find(listed.begin(), listed.end(), Json(action)) != listed.end();
 }
 
 std::optional<DemoServer::Fault> DemoServer::takeFault(const std::string& action) {
@@ -348,7 +281,8 @@ std::string DemoServer::htmlPage(std::size_t bytes) {
   return page;
 }
 
-// {"reset": true} clears every fault and session; {"probe": "down"|"up"} answers HEAD /
+// {"reset": true} clears every fault and takes the session table's members again, without
+// sessions, codes or changes; {"probe": "down"|"up"} answers HEAD /
 // with 503 or 200; {"action": "news/index" or "*", "delayMs": N, "html": true or a page,
 // "error": {"Msg", "msg", "debug"}, "daysign": text, "drop": true, "times": N} sets the
 // fault of that action, replacing its earlier one. Huge and long replies: "listRecords": N
@@ -358,7 +292,7 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   std::lock_guard lock(mutex_);
   if (request.value("reset", false)) {
     faults_.clear();
-    sessions_.clear();
+    accounts_.reset(fixtures_.file("session.json").value_or(Json::object()));
     probeDown_ = false;
   }
   if (auto problem = applyHostile(request)) return problem;

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/testing/DemoServerProcess.h"
+
+// The demo club server's accounts, asked as the app asks them: one request body a POST,
+// against the real server process, whose request log the tests read.
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDemoName = "kavlo_demo";
+constexpr const char* kDemoPassword = "sorvani2014";
+constexpr const char* kDemoMobile = "13801386721";
+
+class DemoServerAccountsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    logFile = new std::string(
+        (std::filesystem::temp_directory_path() / ("sorvani-accounts-" + std::to_string(::getpid()) + ".log")).string());
+    std::filesystem::remove(*logFile);
+    server = new platform::testing::DemoServerProcess(
+        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
+  }
+  static void TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+    std::filesystem::remove(*logFile);
+    delete logFile;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(server->started()) << server->error();
+    ASSERT_TRUE(server->control({{"reset", true}}));
+  }
+
+  static json call(const std::string& action, json body = json::object()) {
+    const auto slash = action.find('/');
+    body["mod"] = action.substr(0, slash);
+    body["act"] = action.substr(slash + 1);
+    return server->api(body);
+  }
+  // The reply to a login from the app's login form.
+  static json login(const std::string& name, const std::string& password) {
+    return call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "device-1"}});
+  }
+  static json as(const json& session, json body = json::object()) {
+    body["uid"] = session["uid"];
+    body["passkey"] = session["passkey"];
+    return body;
+  }
+  static std::string errorText(const json& reply) {
+    if (!reply.contains("error")) return {};
+    return reply["error"].value("msg", "") + reply["error"].value("Msg", "");
+  }
+  static bool needsLogin(const json& reply) {
+    return reply.contains("error") && reply["error"].value("debug", "") == "needlogin" &&
+           !reply["error"].value("Msg", "").empty();
+  }
+
+  static inline platform::testing::DemoServerProcess* server = nullptr;
+  static inline std::string* logFile = nullptr;
+};
+
+// ---- members and sessions ----
+
+TEST_F(DemoServerAccountsTest, EachLoginGetsAFreshRandomKeyThatTheCheckConfirmsUntilLogout) {
+  const json first = login(kDemoName, kDemoPassword);
+  const json second = login(kDemoName, kDemoPassword);
+  ASSERT_FALSE(first.contains("error")) << first;
+  ASSERT_FALSE(second.contains("error")) << second;
+  const std::string key = second.value("passkey", "");
+  EXPECT_EQ(key.size(), 32u);
+  EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isxdigit(c); })) << key;
+  EXPECT_NE(first["passkey"], second["passkey"]);
+  EXPECT_EQ(key.find(kDemoPassword), std::string::npos);
+  EXPECT_EQ(second["uid"], 10086);
+  EXPECT_EQ(second["username"], kDemoName);
+  EXPECT_EQ(second["mobile"], kDemoMobile);
+
+  const json checked = call("login/checking", as(second));
+  EXPECT_EQ(checked["uid"], 10086) << checked;
+  EXPECT_EQ(checked["passkey"], key);
+  EXPECT_EQ(checked["username"], kDemoName);
+  // One session a member: the earlier key ended with the second login.
+  EXPECT_TRUE(call("login/checking", as(first)).contains("error"));
+
+  const json out = call("login/logout", as(second));
+  EXPECT_FALSE(out.contains("error")) << out;
+  const json again = call("login/checking", as(second));
+  EXPECT_TRUE(again.contains("error") && !errorText(again).empty()) << again;
+  EXPECT_FALSE(again.contains("passkey"));
+  EXPECT_TRUE(needsLogin(call("account/myaccount", as(second))));
+  EXPECT_TRUE(needsLogin(call("login/logout", as(second))));
+}
+
+TEST_F(DemoServerAccountsTest, MemberActionsWithoutAValidPairAskForALogin) {
+  const json session = login(kDemoName, kDemoPassword);
+  ASSERT_FALSE(session.contains("error")) << session;
+  const json other = login("老王爱自驾", "wang888888");
+  const struct {
+    const char* name;
+    json pair;
+  } pairs[] = {
+      {"none", json::object()},
+      {"empty key", {{"uid", "10086"}, {"passkey", ""}}},
+      {"wrong key", {{"uid", "10086"}, {"passkey", "0123456789abcdef0123456789abcdef"}}},
+      {"another member's key", {{"uid", 10086}, {"passkey", other["passkey"]}}},
+      {"no uid", {{"passkey", session["passkey"]}}},
+  };
+  // The logout goes last: its valid pair ends the session.
+  for (const char* action : {"login/editpwd", "login/bindmobile", "account/myaccount", "account/logaccount",
+                             "mall/listcart", "login/logout"}) {
+    for (const auto& p : pairs) {
+      SCOPED_TRACE(std::string(action) + ", " + p.name);
+      EXPECT_TRUE(needsLogin(call(action, p.pair))) << call(action, p.pair);
+    }
+    // The uid may come as a number or as its text.
+    json asText = as(session);
+    asText["uid"] = "10086";
+    EXPECT_FALSE(needsLogin(call(action, asText))) << action;
+  }
+  // The demo member logged out above, through its own valid pair.
+  EXPECT_TRUE(needsLogin(call("account/myaccount", as(session))));
+}
+
+TEST_F(DemoServerAccountsTest, TheAccountActionsNeedALoginAlsoWhenTheSessionTableListsNone) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("sorvani-accounts-fixtures-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::copy(fs::path(SORVANI_BINARY_DIR) / "tools/demo-server/fixtures", folder, fs::copy_options::recursive);
+  json table = json::parse(std::ifstream(folder / "session.json"));
+  table.erase("memberActions");
+  std::ofstream(folder / "session.json") << table.dump();
+  platform::testing::DemoServerProcess bare({std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server",
+                                             folder.string(), {}});
+  ASSERT_TRUE(bare.started()) << bare.error();
+  for (const char* action : {"login/logout", "login/editpwd", "login/bindmobile", "account/myaccount",
+                             "account/logaccount"}) {
+    const std::string a = action;
+    const json reply = bare.api({{"mod", a.substr(0, a.find('/'))}, {"act", a.substr(a.find('/') + 1)}, {"uid", "10086"},
+                                 {"passkey", "0123456789abcdef0123456789abcdef"}});
+    EXPECT_TRUE(needsLogin(reply)) << action << reply;
+  }
+  bare.stop();
+  fs::remove_all(folder);
+}
+
+TEST_F(DemoServerAccountsTest, ALoginTakesTheNameEmailOrMobileAndRefusesAWrongPassword) {
+  for (const char* name : {kDemoName, "KAVLO_demo", "kavlo_demo@example.com", kDemoMobile}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(login(name, kDemoPassword).value("uid", 0), 10086);
+  }
+  for (const auto& [name, password] : {std::pair{kDemoName, "sorvani2015"}, std::pair{kDemoName, ""},
+                                       std::pair{"", ""}, std::pair{"nobody", kDemoPassword}}) {
+    const json refused = login(name, password);
+    EXPECT_EQ(errorText(refused), "用户名或密码错误，请重新输入") << name << refused;
+    EXPECT_FALSE(refused.contains("passkey"));
+    EXPECT_FALSE(needsLogin(refused));
+  }
+}
+
+TEST_F(DemoServerAccountsTest, AResetEndsTheRunsSessions) {
+  const json session = login(kDemoName, kDemoPassword);
+  ASSERT_TRUE(server->control({{"reset", true}}));
+  EXPECT_TRUE(call("login/checking", as(session)).contains("error"));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "RequestLog.h"
+
+namespace demo {
+
+// The club's members as the server keeps them for one run, in memory: logins and their
+// pass keys, registrations, codes sent by SMS, password changes and bound mobiles. It
+// starts from the members of the session table and goes back to them on reset(). Every
+// reply is the club server's JSON: the member's record, or {"error": {...}}.
+class ClubAccounts {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  ClubAccounts(const Json& sessionTable, RequestLog& log);
+
+  // Forgets every session, code and change of the run and takes the table's members again.
+  void reset(const Json& sessionTable);
+
+  // Whether the body's `uid` and `passkey` are a session this server handed out.
+  bool isMember(const Json& body) const;
+
+  // The reply to "login/<act>", or nothing when accounts do not answer that act.
+  std::optional<Json> login(const std::string& act, const Json& body);
+
+ private:
+  struct Member {
+    Json uid;  // as the table has it: a number
+    std::string username;
+    std::string password;
+    std::string email;
+    Json profile;  // the record's other fields, `mobile` among them
+  };
+
+  Json logging(const Json& body);
+  Json checking(const Json& body);
+  Json logout(const Json& body);
+
+  Member* byUid(const std::string& uid);
+  Member* byLogin(const std::string& name);
+  // The member's record with its uid and pass key, as logging in answers it.
+  static Json record(const Member& m, const std::string& passKey);
+  std::string openSession(const Member& m);
+  bool isMemberLocked(const Json& body) const;
+
+  RequestLog& log_;
+  mutable std::mutex mutex_;
+  std::vector<Member> members_;
+  std::map<std::string, std::string> sessions_;     // uid -> pass key
+};
+
+}  // namespace demo
