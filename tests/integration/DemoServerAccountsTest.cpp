@@ -67,6 +67,10 @@ class DemoServerAccountsTest : public ::testing::Test {
     return reply.contains("error") && reply["error"].value("debug", "") == "needlogin" &&
            !reply["error"].value("Msg", "").empty();
   }
+  static std::string logText() {
+    std::ifstream in(*logFile);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
 
   static inline platform::testing::DemoServerProcess* server = nullptr;
   static inline std::string* logFile = nullptr;
@@ -174,6 +178,104 @@ TEST_F(DemoServerAccountsTest, AResetEndsTheRunsSessions) {
   const json session = login(kDemoName, kDemoPassword);
   ASSERT_TRUE(server->control({{"reset", true}}));
   EXPECT_TRUE(call("login/checking", as(session)).contains("error"));
+}
+
+// ---- registration ----
+
+TEST_F(DemoServerAccountsTest, RegistrationCreatesAMemberWhoThenLogsIn) {
+  const json fresh = {{"username", "山路十八弯"}, {"password", "xinche2024"}, {"password2", "xinche2024"},
+                      {"email", "shanlu18@example.com"}};
+  const json done = call("login/register", fresh);
+  ASSERT_FALSE(done.contains("error")) << done;
+  EXPECT_FALSE(done.contains("passkey"));  // registering does not log in
+  const json session = login("山路十八弯", "xinche2024");
+  EXPECT_EQ(session["username"], "山路十八弯") << session;
+  EXPECT_EQ(session.value("passkey", "").size(), 32u);
+  EXPECT_EQ(session["uid"], done["uid"]);
+  EXPECT_NE(session["uid"], 10086);
+
+  const struct {
+    const char* name;
+    json change;
+    const char* says;
+  } refused[] = {
+      {"taken name", {{"username", "山路十八弯"}, {"email", "other@example.com"}}, "用户名已存在"},
+      {"taken name in other case", {{"username", "KAVLO_DEMO"}, {"email", "other@example.com"}}, "用户名已存在"},
+      {"differing passwords", {{"username", "新人"}, {"password2", "xinche2025"}}, "两次输入的密码不一致"},
+      {"taken e-mail", {{"username", "新人"}}, "Email 地址已被注册"},
+      {"no e-mail", {{"username", "新人"}, {"email", ""}}, "Email"},
+      {"no name", {{"username", "  "}}, "用户名"},
+      {"no password", {{"username", "新人"}, {"password", ""}, {"password2", ""}}, "密码"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    json body = fresh;
+    body.update(r.change);
+    const json reply = call("login/register", body);
+    ASSERT_TRUE(reply.contains("error")) << reply;
+    EXPECT_NE(reply["error"].value("msg", "").find(r.says), std::string::npos) << reply;
+  }
+  // Nothing refused became a member.
+  EXPECT_TRUE(login("新人", "xinche2024").contains("error"));
+  EXPECT_EQ(login(kDemoName, kDemoPassword).value("uid", 0), 10086);
+}
+
+TEST_F(DemoServerAccountsTest, AnSmsCodeGoesToTheLogNotTheReplyAndOnlyTheLastOneRegistersACarOwner) {
+  const std::string mobile = "13912345678";
+  const json sent = call("login/msg", {{"mobile", mobile}});
+  ASSERT_FALSE(sent.contains("error")) << sent;
+  const std::string firstCode = server->lastCode(mobile);
+  ASSERT_EQ(firstCode.size(), 6u);
+  EXPECT_TRUE(std::all_of(firstCode.begin(), firstCode.end(), [](unsigned char c) { return std::isdigit(c); }));
+  EXPECT_EQ(sent.dump().find(firstCode), std::string::npos) << sent;
+  EXPECT_NE(logText().find("验证码 " + mobile + ": " + firstCode), std::string::npos);
+
+  ASSERT_FALSE(call("login/msg", {{"mobile", mobile}}).contains("error"));
+  const std::string code = server->lastCode(mobile);
+  json owner = {{"mobile", mobile}, {"code", firstCode}, {"username", "新车主小李"}, {"email", "xiaoli@example.com"},
+                {"password", "kavlo666"}, {"password2", "kavlo666"}, {"vin", "LKV7E3F19GC054321"}, {"customer", "李明"}};
+  if (code != firstCode) {
+    const json stale = call("login/carreg", owner);
+    EXPECT_NE(errorText(stale).find("验证码"), std::string::npos) << stale;
+  }
+  owner["code"] = "000000" == code ? "111111" : "000000";
+  EXPECT_NE(errorText(call("login/carreg", owner)).find("验证码"), std::string::npos);
+  owner["code"] = code;
+  const json done = call("login/carreg", owner);
+  ASSERT_FALSE(done.contains("error")) << done;
+  const json session = login("新车主小李", "kavlo666");
+  EXPECT_EQ(session["mobile"], mobile) << session;
+  EXPECT_EQ(session["carvin"], "LKV7E3F19GC054321");
+  // A code is used once.
+  owner["username"] = "新车主小张";
+  owner["email"] = "xiaozhang@example.com";
+  EXPECT_NE(errorText(call("login/carreg", owner)).find("验证码"), std::string::npos);
+
+  for (const char* bad : {"", "1391234567", "23912345678", "1391234567a"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_NE(errorText(call("login/msg", {{"mobile", bad}})).find("手机号"), std::string::npos);
+  }
+}
+
+TEST_F(DemoServerAccountsTest, TheLogHidesEveryPasswordAndPassKey) {
+  const json session = login(kDemoName, kDemoPassword);
+  const std::string key = session.value("passkey", "");
+  ASSERT_EQ(key.size(), 32u);
+  call("login/register", {{"username", "保密测试"}, {"password", "Reg-Secret-1"}, {"password2", "Reg-Secret-2"},
+                          {"email", "secret@example.com"}});
+  call("login/editpwd", as(session, {{"oldpassword", "Old-Secret-3"}, {"newpassword", "New-Secret-4"},
+                                     {"newpassword2", "New-Secret-5"}}));
+  call("login/resetpwd", {{"code", "123456"}, {"newpassword", "Reset-Secret-6"}, {"newpassword2", "Reset-Secret-6"}});
+  // Bodies that are no whole JSON object are logged as text, and hidden all the same.
+  server->post("/api/app/index.php", R"({"mod":"login","act":"logging","password" : "Cut-Secret-7",)");
+  server->post("/api/app/index.php", "mod=login&act=logging&username=x&password=Form-Secret-8&passkey=" + key);
+  const std::string written = logText();
+  for (const std::string& secret : {std::string(kDemoPassword), std::string("Reg-Secret-1"), std::string("Reg-Secret-2"),
+                                   std::string("Old-Secret-3"), std::string("New-Secret-4"), std::string("New-Secret-5"),
+                                   std::string("Reset-Secret-6"), std::string("Cut-Secret-7"),
+                                   std::string("Form-Secret-8"), key})
+    EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+  EXPECT_NE(written.find(R"("password":"***")"), std::string::npos);
 }
 
 }  // namespace

@@ -43,18 +43,30 @@ class ClubAccounts {
   Json logging(const Json& body);
   Json checking(const Json& body);
   Json logout(const Json& body);
+  Json registerMember(const Json& body);
+  Json carOwner(const Json& body);
+  Json mobileCode(const Json& body);
 
+  // The checks registration shares: a free name and e-mail, two equal passwords.
+  std::optional<Json> newMemberProblem(const Json& body) const;
+  Member& add(const Json& body, Json profile);
   Member* byUid(const std::string& uid);
   Member* byLogin(const std::string& name);
+  Member* byMobile(const std::string& mobile);
   // The member's record with its uid and pass key, as logging in answers it.
   static Json record(const Member& m, const std::string& passKey);
   std::string openSession(const Member& m);
+  // A fresh six-digit code, written to the log (and standard error) for whoever reads it.
+  std::string issueCode(const std::string& action, const std::string& to, const std::string& why,
+                        std::string code = {});
   bool isMemberLocked(const Json& body) const;
 
   RequestLog& log_;
   mutable std::mutex mutex_;
   std::vector<Member> members_;
+  long long nextUid_ = 0;
   std::map<std::string, std::string> sessions_;     // uid -> pass key
+  std::map<std::string, std::string> mobileCodes_;  // mobile -> the last code sent to it
 };
 
 }  // namespace demo

@@ -134,6 +134,13 @@ std::vector<nlohmann::json> DemoServerProcess::requestLog() const {
   return lines;
 }
 
+std::string DemoServerProcess::lastCode(const std::string& to) const {
+  std::string code;
+  for (const auto& line : requestLog())
+    if (line.contains("note") && line.value("to", "") == to) code = line.value("code", "");
+  return code;
+}
+
 bool DemoServerProcess::stop() {
   if (pid_ <= 0) return false;
   ::kill(pid_, SIGTERM);

@@ -49,6 +49,9 @@ class DemoServerProcess {
   Reply post(const std::string& target, const std::string& body);
   // The request log so far, one object a line.
   std::vector<nlohmann::json> requestLog() const;
+  // The last code the server wrote to its log for `to` (a mobile number, or the user name
+  // of a password recovery); empty when none.
+  std::string lastCode(const std::string& to) const;
 
   // SIGTERM, then waits for the exit; true when it ended by itself on the signal.
   bool stop();
