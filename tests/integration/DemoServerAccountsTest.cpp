@@ -278,4 +278,71 @@ TEST_F(DemoServerAccountsTest, TheLogHidesEveryPasswordAndPassKey) {
   EXPECT_NE(written.find(R"("password":"***")"), std::string::npos);
 }
 
+// ---- password recovery and change ----
+
+TEST_F(DemoServerAccountsTest, ARecoveryCodeResetsThePasswordOfItsMemberOnce) {
+  for (const json& wrong : {json{{"username", kDemoName}, {"email", "laowang_zijia@example.com"}},
+                            json{{"username", "nobody"}, {"email", "kavlo_demo@example.com"}},
+                            json{{"username", kDemoName}, {"email", ""}}}) {
+    const json reply = call("login/findpwd", wrong);
+    EXPECT_FALSE(reply["error"].value("msg", "").empty()) << reply;
+  }
+  EXPECT_EQ(server->lastCode(kDemoName), "");
+
+  const json session = login(kDemoName, kDemoPassword);
+  const json sent = call("login/findpwd", {{"username", kDemoName}, {"email", "Kavlo_Demo@example.com"}});
+  ASSERT_FALSE(sent.contains("error")) << sent;
+  const std::string code = server->lastCode(kDemoName);
+  ASSERT_EQ(code.size(), 6u);
+  EXPECT_EQ(sent.dump().find(code), std::string::npos);
+
+  const std::string other = code == "999999" ? "888888" : "999999";
+  EXPECT_NE(errorText(call("login/resetpwd", {{"code", other}, {"newpassword", "huanxin2024"},
+                                              {"newpassword2", "huanxin2024"}}))
+                .find("验证码"),
+            std::string::npos);
+  EXPECT_EQ(errorText(call("login/resetpwd", {{"code", code}, {"newpassword", "huanxin2024"},
+                                              {"newpassword2", "huanxin2025"}})),
+            "两次输入的新密码不一致");
+  const json reset = call("login/resetpwd", {{"code", code}, {"newpassword", "huanxin2024"}, {"newpassword2", "huanxin2024"}});
+  ASSERT_FALSE(reset.contains("error")) << reset;
+  EXPECT_TRUE(login(kDemoName, kDemoPassword).contains("error"));
+  EXPECT_EQ(login(kDemoName, "huanxin2024").value("uid", 0), 10086);
+  EXPECT_TRUE(call("login/checking", as(session)).contains("error"));  // the old password's session ended
+  EXPECT_TRUE(call("login/resetpwd", {{"code", code}, {"newpassword", "again2024"}, {"newpassword2", "again2024"}})
+                  .contains("error"));
+  // Another member is untouched.
+  EXPECT_EQ(login("老王爱自驾", "wang888888").value("uid", 0), 20417);
+}
+
+TEST_F(DemoServerAccountsTest, APasswordChangeChecksTheOldOneAndRefreshesTheKey) {
+  const json session = login(kDemoName, kDemoPassword);
+  const struct {
+    json fields;
+    const char* says;
+  } refused[] = {
+      {{{"oldpassword", "sorvani2015"}, {"newpassword", "kavlo2024"}, {"newpassword2", "kavlo2024"}}, "原密码错误"},
+      {{{"oldpassword", kDemoPassword}, {"newpassword", "kavlo2024"}, {"newpassword2", "Kavlo2024"}}, "不一致"},
+      {{{"oldpassword", kDemoPassword}, {"newpassword", ""}, {"newpassword2", ""}}, "新密码"},
+  };
+  for (const auto& r : refused) {
+    const json reply = call("login/editpwd", as(session, r.fields));
+    EXPECT_NE(reply["error"].value("msg", "").find(r.says), std::string::npos) << reply;
+  }
+  EXPECT_FALSE(call("login/checking", as(session)).contains("error"));  // refusals keep the session
+
+  const json changed = call("login/editpwd", as(session, {{"oldpassword", kDemoPassword}, {"newpassword", "kavlo2024"},
+                                                          {"newpassword2", "kavlo2024"}}));
+  ASSERT_FALSE(changed.contains("error")) << changed;
+  EXPECT_EQ(changed["return"], "密码修改成功");
+  EXPECT_EQ(changed["uid"], 10086);
+  EXPECT_EQ(changed["username"], kDemoName);
+  EXPECT_EQ(changed.value("passkey", "").size(), 32u);
+  EXPECT_NE(changed["passkey"], session["passkey"]);
+  EXPECT_TRUE(needsLogin(call("account/myaccount", as(session))));
+  EXPECT_FALSE(call("account/myaccount", as(changed)).contains("error"));
+  EXPECT_TRUE(login(kDemoName, kDemoPassword).contains("error"));
+  EXPECT_EQ(login(kDemoName, "kavlo2024").value("uid", 0), 10086);
+}
+
 }  // namespace

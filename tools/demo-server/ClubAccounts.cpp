@@ -78,6 +78,7 @@ void ClubAccounts::reset(const Json& sessionTable) {
   members_.clear();
   sessions_.clear();
   mobileCodes_.clear();
+  resetCodes_.clear();
   nextUid_ = kFirstNewUid;
   for (const Json& m : sessionTable.value("members", Json::array())) {
     if (!m.is_object()) continue;
@@ -111,6 +112,9 @@ std::optional<ClubAccounts::Json> ClubAccounts::login(const std::string& act, co
       {"register", &ClubAccounts::registerMember},
       {"carreg", &ClubAccounts::carOwner},
       {"msg", &ClubAccounts::mobileCode},
+      {"findpwd", &ClubAccounts::findPassword},
+      {"resetpwd", &ClubAccounts::resetPassword},
+      {"editpwd", &ClubAccounts::editPassword},
   };
   const auto it = kActs.find(act);
   if (it == kActs.end()) return std::nullopt;
@@ -207,6 +211,60 @@ ClubAccounts::Json ClubAccounts::mobileCode(const Json& body) {
   }
   mobileCodes_[mobile] = issueCode("login/msg", mobile, binding ? "绑定手机" : "新车主注册");
   return Json{{"return", "验证码已发送至 " + mobile.substr(0, 3) + "****" + mobile.substr(7) + "，10 分钟内有效"}};
+}
+
+// ---- passwords ----
+
+ClubAccounts::Json ClubAccounts::findPassword(const Json& body) {
+  const std::string username = trimmed(text(body, "username"));
+  const std::string email = trimmed(text(body, "email"));
+  if (username.empty() || email.empty()) return refusal("请填写用户名和注册邮箱");
+  Member* m = byLogin(username);
+  if (!m || !sameName(m->email, email)) return refusal("用户名与注册邮箱不匹配");
+  const std::string uid = uidText(m->uid);
+  // A code is good for one member only: a new one is drawn while it would match another's.
+  std::string code;
+  do {
+    code = newCode();
+  } while (std::any_of(resetCodes_.begin(), resetCodes_.end(),
+                       [&](const auto& pending) { return pending.first != uid && pending.second == code; }));
+  resetCodes_[uid] = code;
+  issueCode("login/findpwd", m->username, "找回密码", code);
+  return Json{{"return", "验证码已发送，请查收短信"}};
+}
+
+ClubAccounts::Json ClubAccounts::resetPassword(const Json& body) {
+  const std::string code = trimmed(text(body, "code"));
+  const std::string password = text(body, "newpassword");
+  if (code.empty()) return refusal("请填写短信验证码");
+  const auto pending = std::find_if(resetCodes_.begin(), resetCodes_.end(),
+                                    [&](const auto& p) { return p.second == code; });
+  if (pending == resetCodes_.end()) return refusal("验证码错误或已失效，请重新获取");
+  if (password.empty()) return refusal("请填写新密码");
+  if (password.size() < 6) return refusal("密码不能少于 6 位");
+  if (password != text(body, "newpassword2")) return refusal("两次输入的新密码不一致");
+  Member* m = byUid(pending->first);
+  if (!m) return refusal("该账号不存在");
+  m->password = password;
+  // The old password's sessions end with it.
+  sessions_.erase(pending->first);
+  resetCodes_.erase(pending);
+  return Json{{"return", "密码重置成功，请使用新密码登录"}};
+}
+
+ClubAccounts::Json ClubAccounts::editPassword(const Json& body) {
+  Member* m = byUid(uidText(body.value("uid", Json())));
+  if (!m) return refusal("该账号不存在");
+  const std::string password = text(body, "newpassword");
+  if (text(body, "oldpassword") != m->password) return refusal("原密码错误，请重新输入");
+  if (password.empty()) return refusal("请填写新密码");
+  if (password.size() < 6) return refusal("密码不能少于 6 位");
+  if (password != text(body, "newpassword2")) return refusal("两次输入的新密码不一致");
+  if (password == m->password) return refusal("新密码不能与原密码相同");
+  m->password = password;
+  Json reply = record(*m, openSession(*m));
+  reply["return"] = "密码修改成功";
+  return reply;
 }
 
 // ---- members ----

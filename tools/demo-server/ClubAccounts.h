@@ -46,6 +46,9 @@ class ClubAccounts {
   Json registerMember(const Json& body);
   Json carOwner(const Json& body);
   Json mobileCode(const Json& body);
+  Json findPassword(const Json& body);
+  Json resetPassword(const Json& body);
+  Json editPassword(const Json& body);
 
   // The checks registration shares: a free name and e-mail, two equal passwords.
   std::optional<Json> newMemberProblem(const Json& body) const;
@@ -67,6 +70,7 @@ class ClubAccounts {
   long long nextUid_ = 0;
   std::map<std::string, std::string> sessions_;     // uid -> pass key
   std::map<std::string, std::string> mobileCodes_;  // mobile -> the last code sent to it
+  std::map<std::string, std::string> resetCodes_;   // uid -> the last password-recovery code
 };
 
 }  // namespace demo
