@@ -345,4 +345,29 @@ TEST_F(DemoServerAccountsTest, APasswordChangeChecksTheOldOneAndRefreshesTheKey)
   EXPECT_EQ(login(kDemoName, "kavlo2024").value("uid", 0), 10086);
 }
 
+// ---- mobile binding ----
+
+TEST_F(DemoServerAccountsTest, BindingAMobileTakesTheCodeSentToThatNumber) {
+  const json wang = login("老王爱自驾", "wang888888");
+  ASSERT_EQ(wang["mobile"], "");
+  const std::string mobile = "13688889999";
+  ASSERT_FALSE(call("login/msg", as(wang, {{"mobile", mobile}, {"type", 3}})).contains("error"));
+  const std::string code = server->lastCode(mobile);
+  ASSERT_EQ(code.size(), 6u);
+
+  const std::string wrong = code == "000000" ? "111111" : "000000";
+  EXPECT_NE(errorText(call("login/bindmobile", as(wang, {{"mobile", mobile}, {"code", wrong}}))).find("验证码"),
+            std::string::npos);
+  EXPECT_NE(errorText(call("login/bindmobile", as(wang, {{"mobile", "13688880000"}, {"code", code}}))).find("验证码"),
+            std::string::npos);
+  const json bound = call("login/bindmobile", as(wang, {{"mobile", mobile}, {"code", code}}));
+  ASSERT_FALSE(bound.contains("error")) << bound;
+  EXPECT_EQ(call("login/checking", as(wang))["mobile"], mobile);
+  EXPECT_EQ(login(mobile, "wang888888").value("uid", 0), 20417);
+
+  // A number bound to one member is not sent a binding code for another.
+  const json demo = login(kDemoName, kDemoPassword);
+  EXPECT_NE(errorText(call("login/msg", as(demo, {{"mobile", mobile}, {"type", 3}}))).find("已绑定"), std::string::npos);
+}
+
 }  // namespace

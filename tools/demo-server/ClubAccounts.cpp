@@ -115,6 +115,7 @@ std::optional<ClubAccounts::Json> ClubAccounts::login(const std::string& act, co
       {"findpwd", &ClubAccounts::findPassword},
       {"resetpwd", &ClubAccounts::resetPassword},
       {"editpwd", &ClubAccounts::editPassword},
+      {"bindmobile", &ClubAccounts::bindMobile},
   };
   const auto it = kActs.find(act);
   if (it == kActs.end()) return std::nullopt;
@@ -265,6 +266,24 @@ ClubAccounts::Json ClubAccounts::editPassword(const Json& body) {
   Json reply = record(*m, openSession(*m));
   reply["return"] = "密码修改成功";
   return reply;
+}
+
+// ---- mobile binding ----
+
+ClubAccounts::Json ClubAccounts::bindMobile(const Json& body) {
+  Member* m = byUid(uidText(body.value("uid", Json())));
+  if (!m) return refusal("该账号不存在");
+  const std::string mobile = trimmed(text(body, "mobile"));
+  const std::string code = trimmed(text(body, "code"));
+  if (!isMobile(mobile)) return refusal("请输入正确的手机号码");
+  if (code.empty()) return refusal("请填写短信验证码");
+  const auto sent = mobileCodes_.find(mobile);
+  if (sent == mobileCodes_.end() || sent->second != code) return refusal("验证码错误或已失效，请重新获取");
+  const Member* owner = byMobile(mobile);
+  if (owner && owner != m) return refusal("该手机号已绑定其他账号");
+  mobileCodes_.erase(sent);
+  m->profile["mobile"] = mobile;
+  return Json{{"return", "手机绑定成功"}, {"mobile", mobile}};
 }
 
 // ---- members ----

@@ -49,6 +49,7 @@ class ClubAccounts {
   Json findPassword(const Json& body);
   Json resetPassword(const Json& body);
   Json editPassword(const Json& body);
+  Json bindMobile(const Json& body);
 
   // The checks registration shares: a free name and e-mail, two equal passwords.
   std::optional<Json> newMemberProblem(const Json& body) const;
