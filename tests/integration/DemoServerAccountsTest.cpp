@@ -370,4 +370,37 @@ TEST_F(DemoServerAccountsTest, BindingAMobileTakesTheCodeSentToThatNumber) {
   EXPECT_NE(errorText(call("login/msg", as(demo, {{"mobile", mobile}, {"type", 3}}))).find("已绑定"), std::string::npos);
 }
 
+// ---- points account ----
+
+TEST_F(DemoServerAccountsTest, TheDemoMemberHasABalanceAndRecordsAndANewMemberNone) {
+  const json demo = login(kDemoName, kDemoPassword);
+  EXPECT_EQ(call("account/myaccount", as(demo))["myaccount"], 2680);
+  const json record = call("account/logaccount", as(demo))["array"];
+  ASSERT_TRUE(record.is_object()) << record;
+  EXPECT_TRUE(record["points"].is_number_integer());
+  const json& entries = record["log"];
+  ASSERT_TRUE(entries.is_array());
+  EXPECT_GE(entries.size(), 6u);
+  EXPECT_LE(entries.size(), 10u);
+  long long spent = 0;
+  for (const json& entry : entries) {
+    EXPECT_TRUE(entry["change_time"].is_number_integer()) << entry;
+    EXPECT_GT(entry.value("change_time", 0LL), 1262304000LL);  // after 2010, in seconds
+    EXPECT_LT(entry.value("change_time", 0LL), 4102444800LL);
+    EXPECT_TRUE(entry["order_sn"].is_string());
+    EXPECT_TRUE(entry["pay_points"].is_number_integer());
+    EXPECT_FALSE(entry.value("change_desc", "").empty());
+    spent -= std::min(0LL, entry.value("pay_points", 0LL));
+  }
+  // What the record says was spent is what its entries spent.
+  EXPECT_EQ(record["points"], spent);
+
+  ASSERT_FALSE(call("login/register", {{"username", "刚注册的"}, {"password", "kavlo666"}, {"password2", "kavlo666"},
+                                       {"email", "new@example.com"}})
+                   .contains("error"));
+  const json fresh = login("刚注册的", "kavlo666");
+  EXPECT_EQ(call("account/myaccount", as(fresh))["myaccount"], 0);
+  EXPECT_EQ(call("account/logaccount", as(fresh))["array"]["log"], json::array());
+}
+
 }  // namespace
