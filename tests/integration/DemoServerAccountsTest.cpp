@@ -403,4 +403,65 @@ TEST_F(DemoServerAccountsTest, TheDemoMemberHasABalanceAndRecordsAndANewMemberNo
   EXPECT_EQ(call("account/logaccount", as(fresh))["array"]["log"], json::array());
 }
 
+// ---- quick login ----
+
+// The address a quick-login page sends the browser to, read from its plain link.
+std::string linkOf(const std::string& page) {
+  const std::string mark = "<a id=\"back\" href=\"";
+  const auto at = page.find(mark);
+  if (at == std::string::npos) return {};
+  std::string href = page.substr(at + mark.size(), page.find('"', at + mark.size()) - at - mark.size());
+  for (std::string::size_type amp; (amp = href.find("&amp;")) != std::string::npos;) href.replace(amp, 5, "&");
+  return href;
+}
+
+TEST_F(DemoServerAccountsTest, TheQuickLoginPagesLogTheDemoMemberInAndSendTheBrowserBackHere) {
+  for (const char* mode : {"_login._weibo", "_login._taobao"}) {
+    SCOPED_TRACE(mode);
+    const auto page = server->get(std::string("/plugin.php?id=morquin:l&fh=5e3a9c1f&m=") + mode);
+    ASSERT_EQ(page.status, 200);
+    const std::string back = linkOf(page.body);
+    const std::string prefix = server->baseUrl() + "quicklogin/back?kavloAppsid=";
+    ASSERT_EQ(back.rfind(prefix, 0), 0u) << back;
+    const std::string rest = back.substr(prefix.size());
+    const auto uidAt = rest.find("&uid=");
+    ASSERT_NE(uidAt, std::string::npos);
+    const std::string key = rest.substr(0, uidAt);
+    EXPECT_EQ(rest.substr(uidAt + 5), "10086");
+    // The page goes on by itself, too: a refresh and a script to the same address.
+    EXPECT_NE(page.body.find("http-equiv=\"refresh\""), std::string::npos);
+    EXPECT_NE(page.body.find("window.location.href = \"" + back + "\""), std::string::npos);
+
+    const json checked = call("login/checking", {{"uid", "10086"}, {"passkey", key}});
+    EXPECT_EQ(checked["username"], kDemoName) << checked;
+    EXPECT_EQ(server->get(back.substr(server->baseUrl().size() - 1)).status, 200);
+    EXPECT_EQ(logText().find(key), std::string::npos);
+  }
+  EXPECT_EQ(server->get("/plugin.php?id=morquin:l&fh=5e3a9c1f&m=_login._qq").status, 404);
+  EXPECT_EQ(server->get("/plugin.php?id=other&fh=5e3a9c1f&m=_login._weibo").status, 404);
+}
+
+TEST_F(DemoServerAccountsTest, TheForeignHostSwitchSendsTheQuickLoginElsewhere) {
+  ASSERT_TRUE(server->control({{"quickLoginBack", "foreign"}}));
+  const auto page = server->get("/plugin.php?id=morquin:l&fh=5e3a9c1f&m=_login._weibo");
+  ASSERT_EQ(page.status, 200);
+  const std::string back = linkOf(page.body);
+  const std::string prefix = "http://quicklogin.example.invalid/back?kavloAppsid=";
+  ASSERT_EQ(back.rfind(prefix, 0), 0u) << back;
+  // The key is a real session all the same: only the address tells the app not to take it.
+  const std::string key = back.substr(prefix.size(), back.find("&uid=") - prefix.size());
+  EXPECT_EQ(call("login/checking", {{"uid", 10086}, {"passkey", key}})["username"], kDemoName);
+
+  ASSERT_TRUE(server->control({{"quickLoginBack", "own"}}));
+  EXPECT_EQ(linkOf(server->get("/plugin.php?id=morquin:l&fh=5e3a9c1f&m=_login._weibo").body)
+                .rfind(server->baseUrl(), 0),
+            0u);
+  ASSERT_TRUE(server->control({{"quickLoginBack", "foreign"}}));
+  ASSERT_TRUE(server->control({{"reset", true}}));
+  EXPECT_EQ(linkOf(server->get("/plugin.php?id=morquin:l&fh=5e3a9c1f&m=_login._weibo").body)
+                .rfind(server->baseUrl(), 0),
+            0u);
+  EXPECT_FALSE(server->control({{"quickLoginBack", "ftp://elsewhere"}}));
+}
+
 }  // namespace

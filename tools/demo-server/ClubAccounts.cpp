@@ -123,6 +123,13 @@ std::optional<ClubAccounts::Json> ClubAccounts::login(const std::string& act, co
   return (this->*(it->second))(body);
 }
 
+std::optional<std::string> ClubAccounts::quickLogin(const std::string& uid) {
+  std::lock_guard lock(mutex_);
+  const Member* m = byUid(uid);
+  if (!m) return std::nullopt;
+  return openSession(*m);
+}
+
 // ---- logging in and out ----
 
 ClubAccounts::Json ClubAccounts::logging(const Json& body) {

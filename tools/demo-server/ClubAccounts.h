@@ -31,6 +31,10 @@ class ClubAccounts {
   // The reply to "login/<act>", or nothing when accounts do not answer that act.
   std::optional<Json> login(const std::string& act, const Json& body);
 
+  // A quick login through an outside service: the member `uid` of the table gets a fresh
+  // session, whose pass key is returned; nothing when the table has no such member.
+  std::optional<std::string> quickLogin(const std::string& uid);
+
  private:
   struct Member {
     Json uid;  // as the table has it: a number

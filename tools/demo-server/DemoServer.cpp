@@ -14,6 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::system_clock;
 
+// No such host can exist (".invalid"), so nothing outside is ever reached through it.
+constexpr std::string_view kForeignQuickLoginBack = "http://quicklogin.example.invalid/back";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
 constexpr std::string_view kDefaultHtml =
@@ -22,6 +24,14 @@ constexpr std::string_view kDefaultHtml =
 
 long long epochMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// A uid as the app sends it: a number or its decimal text.
+std::string uidText(const Json& v) {
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
+  if (v.is_string()) return v.get<std::string>();
+  return {};
 }
 
 std::string text(const Json& body, const char* key) {
@@ -84,6 +94,27 @@ std::optional<Json> pickCase(const Json& fixture, const Json& body) {
   return std::nullopt;
 }
 
+std::string htmlEscaped(const std::string& s) {
+  std::string out;
+  for (const char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string forumPage(const std::string& title, const std::string& head, const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" +
+         head + "<title>" + htmlEscaped(title) + "</title></head>\n<body>" + body + "</body></html>\n";
+}
+
 }  // namespace
 
 DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
@@ -99,6 +130,8 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
     if (q.has_param("to")) r.set_redirect(q.get_param_value("to"), 302);
     else r.status = 400;
   });
+  http_.Get("/plugin.php", [this](const httplib::Request& q, httplib::Response& r) { quickLogin(q, r); });
+  http_.Get("/quicklogin/back", [this](const httplib::Request& q, httplib::Response& r) { quickLoginBack(q, r); });
   // HEAD requests are routed to the GET handlers, without the body.
   http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -224,6 +257,49 @@ void DemoServer::get(const httplib::Request& req, httplib::Response& res) {
   if (!servePicture(path, res)) res.status = 404;
 }
 
+// The forum's quick-login plugin: the outside service has said yes at once, so the page
+// logs its member in and sends the browser on to the back address with the new session.
+void DemoServer::quickLogin(const httplib::Request& req, httplib::Response& res) {
+  const std::string mode = req.get_param_value("m");
+  log_.write(req.method, req.path,
+             Json{{"id", req.get_param_value("id")}, {"fh", req.get_param_value("fh")}, {"m", mode}}.dump());
+  const Json session = fixtures_.file("session.json").value_or(Json::object());
+  const Json modes = session.value("quickLogin", Json::object());
+  const Json service = modes.contains(mode) ? modes[mode] : Json();
+  std::optional<std::string> key;
+  const std::string uid = service.is_object() ? uidText(service.value("uid", Json())) : "";
+  if (req.get_param_value("id") == "morquin:l" && !uid.empty()) key = accounts_.quickLogin(uid);
+  if (!key) {
+    res.status = 404;
+    res.set_content(forumPage("快捷登录", "", "<p>不支持的登录方式，请返回后重试。</p>"), "text/html; charset=utf-8");
+    return;
+  }
+  std::string back;
+  {
+    std::lock_guard lock(mutex_);
+    back = quickLoginBack_;
+  }
+  if (back.empty()) {
+    // The address the app reached this server by, so that scheme and host are the club's own.
+    const std::string host = req.has_header("Host") ? req.get_header_value("Host")
+                                                    : req.local_addr + ":" + std::to_string(req.local_port);
+    back = "http://" + host + "/quicklogin/back";
+  }
+  const std::string to = back + (back.find('?') == std::string::npos ? "?" : "&") + "kavloAppsid=" + *key + "&uid=" + uid;
+  const std::string name = service.value("service", "第三方账号");
+  const std::string head = "<meta http-equiv=\"refresh\" content=\"1;url=" + htmlEscaped(to) + "\">";
+  const std::string body = "<h3>" + htmlEscaped(name) + "授权成功</h3><p>正在登录索瓦尼车友会，请稍候……</p>"
+                           "<p><a id=\"back\" href=\"" + htmlEscaped(to) + "\">如果页面没有自动跳转，请点击这里</a></p>"
+                           "<script>window.location.href = " + Json(to).dump() + ";</script>";
+  res.set_content(forumPage(name + "登录", head, body), "text/html; charset=utf-8");
+}
+
+void DemoServer::quickLoginBack(const httplib::Request& req, httplib::Response& res) {
+  log_.write(req.method, req.path,
+             Json{{"kavloAppsid", req.get_param_value("kavloAppsid")}, {"uid", req.get_param_value("uid")}}.dump());
+  res.set_content(forumPage("登录成功", "", "<p>登录成功，正在返回索瓦尼车友会……</p>"), "text/html; charset=utf-8");
+}
+
 bool DemoServer::servePicture(std::string_view relative, httplib::Response& res) {
   const auto file = fixtures_.picture(relative);
   if (!file) return false;
@@ -282,7 +358,9 @@ std::string DemoServer::htmlPage(std::size_t bytes) {
 }
 
 // {"reset": true} clears every fault and takes the session table's members again, without
-// sessions, codes or changes; {"probe": "down"|"up"} answers HEAD /
+// sessions, codes or changes; {"quickLoginBack": "foreign"} sends the quick-login page to
+// a host other than this server's (kForeignQuickLoginBack), an address sends it there,
+// and "own" back here; {"probe": "down"|"up"} answers HEAD /
 // with 503 or 200; {"action": "news/index" or "*", "delayMs": N, "html": true or a page,
 // "error": {"Msg", "msg", "debug"}, "daysign": text, "drop": true, "times": N} sets the
 // fault of that action, replacing its earlier one. Huge and long replies: "listRecords": N
@@ -293,7 +371,20 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   if (request.value("reset", false)) {
     faults_.clear();
     accounts_.reset(fixtures_.file("session.json").value_or(Json::object()));
+    quickLoginBack_.clear();
     probeDown_ = false;
+  }
+  if (request.contains("quickLoginBack")) {
+    const Json& back = request["quickLoginBack"];
+    const std::string to = back.is_string() ? back.get<std::string>() : "";
+    if (to == "own")
+      quickLoginBack_.clear();
+    else if (to == "foreign")
+      quickLoginBack_ = std::string(kForeignQuickLoginBack);
+    else if (to.starts_with("http://") || to.starts_with("https://"))
+      quickLoginBack_ = to;
+    else
+      return "quickLoginBack is \"own\", \"foreign\" or an address";
   }
   if (auto problem = applyHostile(request)) return problem;
   if (request.contains("probe")) {

@@ -22,6 +22,9 @@ namespace demo {
 //   HEAD /                    the network probe
 //   POST /__control           fault injection (see applyControl)
 //   GET  /__redirect?to=URL   a redirect, for the client's tests
+//   GET  /plugin.php?id=morquin:l&fh=…&m=_login._weibo (or _taobao)
+//                             the forum's quick-login page, which logs a member in and
+//                             sends the browser to /quicklogin/back?kavloAppsid=KEY&uid=UID
 // and, switched on through /__control, a hostile server's redirects and trickles.
 // The club's accounts are kept in memory for the run (ClubAccounts): "login/*" logs in,
 // registers and changes passwords; the member actions (the session table's list and the
@@ -68,6 +71,8 @@ class DemoServer {
   // The reply to one action without faults; `in` is the receipt time.
   Json answer(const std::string& mod, const std::string& act, const Json& body);
   bool needsMember(const std::string& action) const;
+  void quickLogin(const httplib::Request& req, httplib::Response& res);
+  void quickLoginBack(const httplib::Request& req, httplib::Response& res);
   std::optional<Fault> takeFault(const std::string& action);
   // Waits, unless a stop interrupts; returns false when interrupted.
   bool delay(double ms);
@@ -88,6 +93,8 @@ class DemoServer {
   bool stopping_ = false;
   std::map<std::string, Fault> faults_;
   ClubAccounts accounts_;
+  // Where the quick-login page sends the browser: empty for this server's own back page.
+  std::string quickLoginBack_;
   bool probeDown_ = false;
 
   // ---- Hostile server: redirects and trickled pictures (see applyHostile) ----
