@@ -1,12 +1,12 @@
 #include "DemoServer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 
 namespace demo {
 namespace {
@@ -14,6 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::system_clock;
 
+// No such host can exist (".invalid"), so nothing outside is ever reached through it.
+constexpr std::string_view kForeignQuickLoginBack = "http://quicklogin.example.invalid/back";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
 constexpr std::string_view kDefaultHtml =
@@ -49,16 +51,6 @@ std::optional<int> intOf(const Json& body, const char* key) {
     }
   }
   return std::nullopt;
-}
-
-std::string newPassKey() {
-  static std::mutex m;
-  static std::mt19937_64 random{std::random_device{}()};
-  std::lock_guard lock(m);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string key;
-  for (int i = 0; i < 32; ++i) key += kHex[random() % 16];
-  return key;
 }
 
 std::string mimeOf(const std::string& path) {
@@ -102,9 +94,31 @@ std::optional<Json> pickCase(const Json& fixture, const Json& body) {
   return std::nullopt;
 }
 
+std::string htmlEscaped(const std::string& s) {
+  std::string out;
+  for (const char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string forumPage(const std::string& title, const std::string& head, const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" +
+         head + "<title>" + htmlEscaped(title) + "</title></head>\n<body>" + body + "</body></html>\n";
+}
+
 }  // namespace
 
-DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixtures), log_(log) {
+DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
+    : fixtures_(fixtures), log_(log), accounts_(fixtures.file("session.json").value_or(Json::object()), log) {
   // The reply's header and body go out in separate writes; without this the body waits
   // for the client's delayed ACK (about 40 ms) on every kept-alive request.
   http_.set_tcp_nodelay(true);
@@ -116,6 +130,8 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log) : fixtures_(fixt
     if (q.has_param("to")) r.set_redirect(q.get_param_value("to"), 302);
     else r.status = 400;
   });
+  http_.Get("/plugin.php", [this](const httplib::Request& q, httplib::Response& r) { quickLogin(q, r); });
+  http_.Get("/quicklogin/back", [this](const httplib::Request& q, httplib::Response& r) { quickLoginBack(q, r); });
   // HEAD requests are routed to the GET handlers, without the body.
   http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -175,11 +191,10 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   if (mod.empty() || act.empty()) return errorReply({{"Msg", "缺少请求参数 mod 或 act"}});
   const Json session = fixtures_.file("session.json").value_or(Json::object());
   const std::string action = mod + "/" + act;
-  if (mod == "login" && (act == "logging" || act == "checking" || act == "logout")) return sessionReply(act, body);
-  const Json memberActions = session.value("memberActions", Json::array());
-  const bool needsMember = std::find(memberActions.begin(), memberActions.end(), Json(action)) != memberActions.end();
-  if (needsMember && !isMember(body))
+  if (needsMember(action) && !accounts_.isMember(body))
     return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
+  if (mod == "login")
+    if (std::optional<Json> reply = accounts_.login(act, body)) return *reply;
   std::optional<Json> reply = fixtures_.action(mod, act);
   if (reply && reply->is_object()) reply = pickCase(*reply, body);
   if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
@@ -187,63 +202,14 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   return *reply;
 }
 
-DemoServer::Json DemoServer::sessionReply(const std::string& act, const Json& body) {
-  const Json fixture = fixtures_.action("login", act).value_or(Json::object());
-  const Json refused = fixture.value("refused", errorReply({{"Msg", "登录失败"}}));
-  Json ok = fixture.value("ok", Json::object());
+bool DemoServer::needsMember(const std::string& action) const {
+  // These act on the logged-in member whatever the session table lists.
+  static const std::array<std::string_view, 5> kAlways = {"login/logout", "login/editpwd", "login/bindmobile",
+                                                          "account/myaccount", "account/logaccount"};
+  if (std::find(kAlways.begin(), kAlways.end(), action) != kAlways.end()) return true;
   const Json session = fixtures_.file("session.json").value_or(Json::object());
-  const Json members = session.value("members", Json::array());
-
-  auto memberOf = [&](const std::string& uid) -> const Json* {
-    for (const Json& m : members)
-      if (uidText(m.value("uid", Json())) == uid) return &m;
-    return nullptr;
-  };
-  auto welcome = [&](const Json& member, const std::string& passKey) {
-    const Json profile = member.value("profile", Json::object());
-    for (const auto& [key, value] : profile.items()) ok[key] = value;
-    ok["uid"] = member.value("uid", Json());
-    ok["passkey"] = passKey;
-    return ok;
-  };
-
-  if (act == "logging") {
-    const std::string username = text(body, "username");
-    const std::string password = text(body, "password");
-    for (const Json& m : members) {
-      if (m.value("username", "") != username || m.value("password", "") != password || username.empty()) continue;
-      const std::string uid = uidText(m.value("uid", Json()));
-      const std::string key = newPassKey();
-      {
-        std::lock_guard lock(mutex_);
-        sessions_[uid] = key;
-      }
-      return welcome(m, key);
-    }
-    return refused;
-  }
-  if (act == "checking") {
-    const std::string uid = uidText(body.value("uid", Json()));
-    const Json* member = memberOf(uid);
-    if (!member || !isMember(body)) return refused;
-    return welcome(*member, text(body, "passkey"));
-  }
-  // logout: the pass key ends with the session.
-  if (!isMember(body)) return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
-  {
-    std::lock_guard lock(mutex_);
-    sessions_.erase(uidText(body.value("uid", Json())));
-  }
-  return ok;
-}
-
-bool DemoServer::isMember(const Json& body) {
-  const std::string uid = uidText(body.value("uid", Json()));
-  const std::string key = text(body, "passkey");
-  if (uid.empty() || key.empty()) return false;
-  std::lock_guard lock(mutex_);
-  const auto it = sessions_.find(uid);
-  return it != sessions_.end() && it->second == key;
+  const Json listed = session.value("memberActions", Json::array());
+  return std::find(listed.begin(), listed.end(), Json(action)) != listed.end();
 }
 
 std::optional<DemoServer::Fault> DemoServer::takeFault(const std::string& action) {
@@ -289,6 +255,49 @@ void DemoServer::get(const httplib::Request& req, httplib::Response& res) {
   }
   if (hostilePicture(path, res)) return;
   if (!servePicture(path, res)) res.status = 404;
+}
+
+// The forum's quick-login plugin: the outside service has said yes at once, so the page
+// logs its member in and sends the browser on to the back address with the new session.
+void DemoServer::quickLogin(const httplib::Request& req, httplib::Response& res) {
+  const std::string mode = req.get_param_value("m");
+  log_.write(req.method, req.path,
+             Json{{"id", req.get_param_value("id")}, {"fh", req.get_param_value("fh")}, {"m", mode}}.dump());
+  const Json session = fixtures_.file("session.json").value_or(Json::object());
+  const Json modes = session.value("quickLogin", Json::object());
+  const Json service = modes.contains(mode) ? modes[mode] : Json();
+  std::optional<std::string> key;
+  const std::string uid = service.is_object() ? uidText(service.value("uid", Json())) : "";
+  if (req.get_param_value("id") == "morquin:l" && !uid.empty()) key = accounts_.quickLogin(uid);
+  if (!key) {
+    res.status = 404;
+    res.set_content(forumPage("快捷登录", "", "<p>不支持的登录方式，请返回后重试。</p>"), "text/html; charset=utf-8");
+    return;
+  }
+  std::string back;
+  {
+    std::lock_guard lock(mutex_);
+    back = quickLoginBack_;
+  }
+  if (back.empty()) {
+    // The address the app reached this server by, so that scheme and host are the club's own.
+    const std::string host = req.has_header("Host") ? req.get_header_value("Host")
+                                                    : req.local_addr + ":" + std::to_string(req.local_port);
+    back = "http://" + host + "/quicklogin/back";
+  }
+  const std::string to = back + (back.find('?') == std::string::npos ? "?" : "&") + "kavloAppsid=" + *key + "&uid=" + uid;
+  const std::string name = service.value("service", "第三方账号");
+  const std::string head = "<meta http-equiv=\"refresh\" content=\"1;url=" + htmlEscaped(to) + "\">";
+  const std::string body = "<h3>" + htmlEscaped(name) + "授权成功</h3><p>正在登录索瓦尼车友会，请稍候……</p>"
+                           "<p><a id=\"back\" href=\"" + htmlEscaped(to) + "\">如果页面没有自动跳转，请点击这里</a></p>"
+                           "<script>window.location.href = " + Json(to).dump() + ";</script>";
+  res.set_content(forumPage(name + "登录", head, body), "text/html; charset=utf-8");
+}
+
+void DemoServer::quickLoginBack(const httplib::Request& req, httplib::Response& res) {
+  log_.write(req.method, req.path,
+             Json{{"kavloAppsid", req.get_param_value("kavloAppsid")}, {"uid", req.get_param_value("uid")}}.dump());
+  res.set_content(forumPage("登录成功", "", "<p>登录成功，正在返回索瓦尼车友会……</p>"), "text/html; charset=utf-8");
 }
 
 bool DemoServer::servePicture(std::string_view relative, httplib::Response& res) {
@@ -348,7 +357,10 @@ std::string DemoServer::htmlPage(std::size_t bytes) {
   return page;
 }
 
-// {"reset": true} clears every fault and session; {"probe": "down"|"up"} answers HEAD /
+// {"reset": true} clears every fault and takes the session table's members again, without
+// sessions, codes or changes; {"quickLoginBack": "foreign"} sends the quick-login page to
+// a host other than this server's (kForeignQuickLoginBack), an address sends it there,
+// and "own" back here; {"probe": "down"|"up"} answers HEAD /
 // with 503 or 200; {"action": "news/index" or "*", "delayMs": N, "html": true or a page,
 // "error": {"Msg", "msg", "debug"}, "daysign": text, "drop": true, "times": N} sets the
 // fault of that action, replacing its earlier one. Huge and long replies: "listRecords": N
@@ -358,8 +370,21 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   std::lock_guard lock(mutex_);
   if (request.value("reset", false)) {
     faults_.clear();
-    sessions_.clear();
+    accounts_.reset(fixtures_.file("session.json").value_or(Json::object()));
+    quickLoginBack_.clear();
     probeDown_ = false;
+  }
+  if (request.contains("quickLoginBack")) {
+    const Json& back = request["quickLoginBack"];
+    const std::string to = back.is_string() ? back.get<std::string>() : "";
+    if (to == "own")
+      quickLoginBack_.clear();
+    else if (to == "foreign")
+      quickLoginBack_ = std::string(kForeignQuickLoginBack);
+    else if (to.starts_with("http://") || to.starts_with("https://"))
+      quickLoginBack_ = to;
+    else
+      return "quickLoginBack is \"own\", \"foreign\" or an address";
   }
   if (auto problem = applyHostile(request)) return problem;
   if (request.contains("probe")) {

@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "ClubAccounts.h"
 #include "FixtureStore.h"
 #include "RequestLog.h"
 
@@ -21,9 +22,13 @@ namespace demo {
 //   HEAD /                    the network probe
 //   POST /__control           fault injection (see applyControl)
 //   GET  /__redirect?to=URL   a redirect, for the client's tests
+//   GET  /plugin.php?id=morquin:l&fh=…&m=_login._weibo (or _taobao)
+//                             the forum's quick-login page, which logs a member in and
+//                             sends the browser to /quicklogin/back?kavloAppsid=KEY&uid=UID
 // and, switched on through /__control, a hostile server's redirects and trickles.
-// with a minimal session: "login/logging" checks a fixture member and hands out a
-// pass key; the actions the session table lists need that uid and pass key.
+// The club's accounts are kept in memory for the run (ClubAccounts): "login/*" logs in,
+// registers and changes passwords; the member actions (the session table's list and the
+// login actions that need one) answer "needlogin" without a valid uid and pass key.
 class DemoServer {
  public:
   using Json = nlohmann::ordered_json;
@@ -65,8 +70,9 @@ class DemoServer {
 
   // The reply to one action without faults; `in` is the receipt time.
   Json answer(const std::string& mod, const std::string& act, const Json& body);
-  Json sessionReply(const std::string& act, const Json& body);
-  bool isMember(const Json& body);
+  bool needsMember(const std::string& action) const;
+  void quickLogin(const httplib::Request& req, httplib::Response& res);
+  void quickLoginBack(const httplib::Request& req, httplib::Response& res);
   std::optional<Fault> takeFault(const std::string& action);
   // Waits, unless a stop interrupts; returns false when interrupted.
   bool delay(double ms);
@@ -86,7 +92,9 @@ class DemoServer {
   std::condition_variable wake_;
   bool stopping_ = false;
   std::map<std::string, Fault> faults_;
-  std::map<std::string, std::string> sessions_;  // uid -> pass key
+  ClubAccounts accounts_;
+  // Where the quick-login page sends the browser: empty for this server's own back page.
+  std::string quickLoginBack_;
   bool probeDown_ = false;
 
   // ---- Hostile server: redirects and trickled pictures (see applyHostile) ----

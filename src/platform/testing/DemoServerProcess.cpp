@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 
@@ -75,9 +76,25 @@ DemoServerProcess::~DemoServerProcess() { stop(); }
 std::string DemoServerProcess::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 bool DemoServerProcess::control(const nlohmann::json& request) {
-  if (!started()) return false;
+  return exchange("POST", "/__control", request.dump()).status == 200;
+}
+
+nlohmann::json DemoServerProcess::api(const nlohmann::json& body) {
+  return nlohmann::json::parse(exchange("POST", "/api/app/index.php", body.dump()).body, nullptr, false);
+}
+
+DemoServerProcess::Reply DemoServerProcess::get(const std::string& target) { return exchange("GET", target, ""); }
+
+DemoServerProcess::Reply DemoServerProcess::post(const std::string& target, const std::string& body) {
+  return exchange("POST", target, body);
+}
+
+DemoServerProcess::Reply DemoServerProcess::exchange(const std::string& method, const std::string& target,
+                                                     const std::string& body) {
+  Reply reply;
+  if (!started()) return reply;
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return reply;
   timeval timeout{kControlTimeoutMs / 1000, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
@@ -87,10 +104,11 @@ bool DemoServerProcess::control(const nlohmann::json& request) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::string answer;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-    const std::string body = request.dump();
-    const std::string message = "POST /__control HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                "Content-Type: application/json\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string message = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+                          "\r\nConnection: close\r\n";
+    if (method == "POST")
+      message += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    message += "\r\n" + body;
     if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size())) {
       char buffer[4096];
       ssize_t n;
@@ -98,7 +116,12 @@ bool DemoServerProcess::control(const nlohmann::json& request) {
     }
   }
   ::close(fd);
-  return answer.starts_with("HTTP/1.1 200");
+  // "HTTP/1.1 200 OK\r\n...\r\n\r\nbody": the connection closes after the reply, so the body runs to its end.
+  if (!answer.starts_with("HTTP/1.1 ") || answer.size() < 12) return reply;
+  reply.status = std::atoi(answer.c_str() + 9);
+  const auto headersEnd = answer.find("\r\n\r\n");
+  if (headersEnd != std::string::npos) reply.body = answer.substr(headersEnd + 4);
+  return reply;
 }
 
 std::vector<nlohmann::json> DemoServerProcess::requestLog() const {
@@ -109,6 +132,13 @@ std::vector<nlohmann::json> DemoServerProcess::requestLog() const {
     if (!j.is_discarded()) lines.push_back(std::move(j));
   }
   return lines;
+}
+
+std::string DemoServerProcess::lastCode(const std::string& to) const {
+  std::string code;
+  for (const auto& line : requestLog())
+    if (line.contains("note") && line.value("to", "") == to) code = line.value("code", "");
+  return code;
 }
 
 bool DemoServerProcess::stop() {

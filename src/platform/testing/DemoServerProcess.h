@@ -36,13 +36,29 @@ class DemoServerProcess {
   // Posts a control request (see the demo server's /__control) and waits for its answer;
   // true when the server took it.
   bool control(const nlohmann::json& request);
+  // Posts one API request body (with its `mod` and `act`) as the app would, and returns the
+  // parsed reply; a discarded value when no JSON came back.
+  nlohmann::json api(const nlohmann::json& body);
+  // One HTTP exchange on a fresh connection: the status (0 when none came) and the body.
+  struct Reply {
+    int status = 0;
+    std::string body;
+  };
+  Reply get(const std::string& target);
+  // Posts any body, whole JSON or not, as it is.
+  Reply post(const std::string& target, const std::string& body);
   // The request log so far, one object a line.
   std::vector<nlohmann::json> requestLog() const;
+  // The last code the server wrote to its log for `to` (a mobile number, or the user name
+  // of a password recovery); empty when none.
+  std::string lastCode(const std::string& to) const;
 
   // SIGTERM, then waits for the exit; true when it ended by itself on the signal.
   bool stop();
 
  private:
+  Reply exchange(const std::string& method, const std::string& target, const std::string& body);
+
   Options options_;
   int pid_ = -1;
   int port_ = 0;
