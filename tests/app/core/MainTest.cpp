@@ -61,7 +61,7 @@ TEST_F(MainTest, UiLayerIsMadeOnceOnArrival) {
   main->removeFromParent();
   stage->addChild(keep);
   EXPECT_EQ(main->uiLayer().get(), ui);
-  EXPECT_EQ(main->numChildren(), 2);  // the layer over the theme's background
+  EXPECT_EQ(main->numChildren(), 1);  // the layer alone: the theme's background lies on the stage
 }
 
 }  // namespace

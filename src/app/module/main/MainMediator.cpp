@@ -10,6 +10,8 @@
 #include "app/themes/FontManager.h"
 #include "app/themes/MyTheme.h"
 #include "app/utils/Log.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/FontRegistry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StartupTrace.h"
@@ -49,7 +51,14 @@ void MainMediator::init(platform::display::Event&) {
 void MainMediator::startRest() {
   platform::runtime::StartupTrace::mark("font");
   auto main = std::dynamic_pointer_cast<Main>(viewComponent());
-  if (main) main->theme = std::make_shared<MyTheme>(main);
+  // Rooted at the stage, so that pop-ups (panels, pickers, notices), which stand beside
+  // the root view, are styled like everything under it.
+  if (main) {
+    auto* display = platform::display::Display::current();
+    std::shared_ptr<platform::display::DisplayObjectContainer> root;
+    if (display && display->stage()) root = display->stage();
+    main->theme = std::make_shared<MyTheme>(root ? root : std::static_pointer_cast<platform::display::DisplayObjectContainer>(main));
+  }
   platform::runtime::StartupTrace::mark("theme and atlases");
   // The shell's own interfaces, unless a run was given others (tests give theirs).
   if (!UIManager::mainUIFactory) UIManager::mainUIFactory = [] { return std::make_shared<MainUI>(); };
