@@ -1,6 +1,6 @@
 // The server client's cost over the network client it uses: one request-reply round
 // trip through Service against a bare round trip through the same Qt HTTP client and
-// against curl on kept-alive connections, all to the same demo server in the same
+// against curl on a kept-alive connection, all to the same demo server in the same
 // run, and parsing and handling a 20-record reply. The last line gives Service / curl.
 //
 //   ./build/bench/service_bench
@@ -48,6 +48,7 @@ std::string demoServerBinary() {
 }
 
 // The mean time of one round trip of the last run of each timed benchmark, in ms.
+double bareMeanMs = 0;
 double serviceMeanMs = 0;
 double curlMeanMs = 0;
 
@@ -100,6 +101,7 @@ void BM_BareRoundTrip(benchmark::State& state) {
   platform::qt::QtTimeSource time(run.rt.scheduler);
   platform::qt::QtHttpClient http(run.rt.scheduler);
   time.start();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     platform::runtime::HttpRequest request;
     request.url = app::ServiceList::apiUrl();
@@ -113,6 +115,7 @@ void BM_BareRoundTrip(benchmark::State& state) {
                                    [&](const platform::runtime::HttpError&) { done = true; }});
     turnUntil([&] { return done; });
   }
+  bareMeanMs = elapsedMs(start) / double(state.iterations());
 }
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -136,9 +139,8 @@ void BM_ServiceRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_ServiceRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // One curl process posts the same request kCurlRequests times to the same address,
-// so that the requests travel on kept-alive connections (the server closes one
-// after a few requests, as it does for the app); curl's own time of each transfer
-// is the iteration's time.
+// so that the requests travel on one kept-alive connection, as the app's do; curl's
+// own time of each transfer is the iteration's time.
 constexpr int kCurlRequests = 400;
 
 std::vector<double> curlTransferSeconds(const std::string& url) {
@@ -205,8 +207,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The bare client's figure tells how much of the gap is the Qt client's and how much Service's own.
   if (serviceMeanMs > 0 && curlMeanMs > 0)
-    std::printf("Service %.3f ms, curl %.3f ms per round trip: Service / curl = %.2fx (goal at most 1.2x)\n",
-                serviceMeanMs, curlMeanMs, serviceMeanMs / curlMeanMs);
+    std::printf("Service %.3f ms, bare Qt client %.3f ms, curl %.3f ms per round trip: Service / curl = %.2fx "
+                "(goal at most 1.2x)\n",
+                serviceMeanMs, bareMeanMs, curlMeanMs, serviceMeanMs / curlMeanMs);
   return 0;
 }

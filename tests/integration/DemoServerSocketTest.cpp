@@ -16,7 +16,8 @@
 
 // The demo server answers a kept-alive connection without waiting for the client's
 // delayed ACK: its listening socket and the connections it accepts send small writes
-// at once (TCP_NODELAY). The sockets are read from the running server's process.
+// at once (TCP_NODELAY), and it keeps a connection open for many requests. The sockets
+// are read from the running server's process.
 namespace {
 
 // An open file descriptor; closed when it goes.
@@ -70,28 +71,45 @@ ServerSockets serverSockets(int pid, int port, int clientPort) {
   return found;
 }
 
+// A client socket connected to the server on loopback, or -1.
+int connectTo(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+// Sends one HEAD request for the server's root and reads its reply's header, or
+// nothing when the server closed the connection first.
+std::optional<std::string> headRoundTrip(int fd) {
+  const std::string request = "HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+  if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+    return std::nullopt;
+  std::string reply;
+  char buffer[512];
+  while (reply.find("\r\n\r\n") == std::string::npos) {
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) return std::nullopt;
+    reply.append(buffer, static_cast<std::size_t>(n));
+  }
+  return reply;
+}
+
 TEST(DemoServerSocketTest, ListenerAndKeptAliveConnectionSendWithoutDelay) {
   platform::testing::DemoServerProcess server(
       {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}, 60});
   ASSERT_TRUE(server.started()) << server.error();
 
-  Fd client(::socket(AF_INET, SOCK_STREAM, 0));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(client.fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  Fd client(connectTo(server.port()));
+  ASSERT_GE(client.fd, 0);
   // One whole request and its reply, so that the server has accepted the connection and keeps it open.
-  const std::string request = "HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
-  ASSERT_EQ(::send(client.fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
-  std::string reply;
-  char buffer[512];
-  while (reply.find("\r\n\r\n") == std::string::npos) {
-    const ssize_t n = ::recv(client.fd, buffer, sizeof buffer, 0);
-    ASSERT_GT(n, 0) << "the server closed the connection before its reply ended";
-    reply.append(buffer, static_cast<std::size_t>(n));
-  }
-  ASSERT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+  const std::optional<std::string> reply = headRoundTrip(client.fd);
+  ASSERT_TRUE(reply.has_value()) << "the server closed the connection before its reply ended";
+  ASSERT_EQ(reply->rfind("HTTP/1.1 200", 0), 0u) << *reply;
 
   sockaddr_in mine{};
   socklen_t size = sizeof mine;
@@ -101,6 +119,23 @@ TEST(DemoServerSocketTest, ListenerAndKeptAliveConnectionSendWithoutDelay) {
   ASSERT_TRUE(sockets.connectionNoDelay.has_value()) << "no server socket for this connection";
   EXPECT_TRUE(*sockets.listenerNoDelay);
   EXPECT_TRUE(*sockets.connectionNoDelay);
+}
+
+// A client that keeps its connection, as the app's does, is not made to connect anew
+// every few requests: each one would cost a handshake on the round trip it delays.
+TEST(DemoServerSocketTest, OneConnectionCarriesManyRequests) {
+  platform::testing::DemoServerProcess server(
+      {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}, 60});
+  ASSERT_TRUE(server.started()) << server.error();
+  Fd client(connectTo(server.port()));
+  ASSERT_GE(client.fd, 0);
+  constexpr int kRequests = 50;
+  for (int i = 1; i <= kRequests; ++i) {
+    const std::optional<std::string> reply = headRoundTrip(client.fd);
+    ASSERT_TRUE(reply.has_value()) << "the server closed the connection before reply " << i;
+    ASSERT_EQ(reply->rfind("HTTP/1.1 200", 0), 0u) << *reply;
+    EXPECT_EQ(reply->find("Connection: close"), std::string::npos) << "reply " << i << " ends the connection";
+  }
 }
 
 }  // namespace

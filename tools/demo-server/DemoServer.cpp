@@ -122,6 +122,10 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
   // The reply's header and body go out in separate writes; without this the body waits
   // for the client's delayed ACK (about 40 ms) on every kept-alive request.
   http_.set_tcp_nodelay(true);
+  // A client keeps one connection for a whole run, as it would with the club's server; the
+  // library's default of five requests a connection made every fifth request connect anew.
+  constexpr std::size_t kKeepAliveRequests = 1000;
+  http_.set_keep_alive_max_count(kKeepAliveRequests);
   http_.Post("/api/app/index.php", [this](const httplib::Request& q, httplib::Response& r) { api(q, r); });
   http_.Post(R"(/kavlo/(.+))", [this](const httplib::Request& q, httplib::Response& r) { verification(q, r); });
   http_.Post("/__control", [this](const httplib::Request& q, httplib::Response& r) { control(q, r); });
