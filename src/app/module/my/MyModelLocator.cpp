@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/core/AppConfig.h"
+#include "app/core/Data.h"
 #include "app/event/UserInfoEvent.h"
-#include "app/utils/LocalStoreManager.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/Singleton.h"
 #include "platform/base/Value.h"
@@ -31,10 +30,11 @@ MyModelLocator::~MyModelLocator() { Singleton<MyModelLocator>::release(this); }
 void MyModelLocator::login() {
   if (isFirstLogin) return;
   isFirstLogin = true;
-  const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+  const Value saved = Data::readSavedCopy();
   if (!saved.isObject()) return;
-  // A copy without a session (nobody logged in, or the member logged out) has nothing
-  // to check: asking would only bring back "needlogin" and its expired-login notice.
+  // A copy without a session (nobody logged in, the member logged out, or a key the
+  // credential store could not keep) has nothing to check: asking would only bring back
+  // "needlogin" and its expired-login notice.
   const std::string uid = savedText(saved, "uid");
   const std::string passKey = savedText(saved, "passKey");
   if (uid.empty() || passKey.empty()) return;

@@ -15,9 +15,9 @@ class MyModelLocator {
   MyModelLocator& operator=(const MyModelLocator&) = delete;
 
   // Once per run: asks the club server to check the uid and pass key of the saved
-  // copy of the data store ("CHACKING_EVENT"). Without a saved copy at that moment,
-  // or with one that holds no session (no uid or no pass key), no check is made in
-  // this run, even when a copy is saved later.
+  // copy of the data store ("CHACKING_EVENT"), the key read back from the credential
+  // store. Without a saved copy at that moment, or with one that holds no session (no
+  // uid or no pass key), no check is made in this run, even when a copy is saved later.
   void login();
 
   // True once login() has run in this run (the resume has been tried).
