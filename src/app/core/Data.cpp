@@ -2,6 +2,7 @@
 
 #include "app/core/AppConfig.h"
 #include "app/model/GameData.h"
+#include "app/model/RoleVO.h"
 #include "app/net/RequestOptions.h"
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/Singleton.h"
@@ -120,6 +121,14 @@ bool Data::keepPassKey(const std::string& passKey) {
   auto* credentials = platform::runtime::Runtime::current().credentials;
   if (!credentials) return false;
   return passKey.empty() ? credentials->remove(kPassKeyCredential) : credentials->write(kPassKeyCredential, passKey);
+}
+
+bool Data::storeSession(const Value& reply) {
+  if (!gameData || !holdsText(reply, "uid") || !holdsText(reply, "passkey")) return false;
+  gameData->setPassKey(reply.get("passkey"));
+  gameData->setUid(reply.get("uid"));
+  gameData->setRoleVO(RoleVO::getInstanceByObject(reply));
+  return true;
 }
 
 }  // namespace app

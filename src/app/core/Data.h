@@ -72,6 +72,11 @@ class Data {
   // An error reply to the session check, or a logout: from now on a save keeps no session
   // the store does not hold.
   void endSavedSession() { savedSessionEnded_ = true; }
+
+  // Takes the login state from a reply of the login, the check or the password change:
+  // its `passkey`, then its `uid`, then the member built from the whole reply. A reply
+  // without both (non-empty) changes nothing and answers false: it is no login.
+  bool storeSession(const platform::runtime::Value& reply);
   bool savedSessionEnded() const { return savedSessionEnded_; }
 
   // Null until the root's mediator calls initGameData(); an offline start

@@ -50,13 +50,22 @@ TEST_F(CheckingCommandTest, AConfirmedLoginBecomesTheSessionAndIsSaved) {
   EXPECT_FALSE(saved.has("passKey"));
   EXPECT_TRUE(saved.has("roleVO"));
   EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p5new"));
+  EXPECT_EQ(notice(), "");
 }
 
 TEST_F(CheckingCommandTest, ARefusalOrAnIncompleteReplyChangesNothing) {
-  for (const char* reply : {R"({"error":{"Msg":"登录已过期"}})", R"({"uid":5})"}) {
-    SCOPED_TRACE(reply);
+  struct Case {
+    const char* reply;
+    const char* notice;
+  };
+  const Case cases[] = {{R"({"error":{"Msg":"登录已过期"}})", "登录已过期"},
+                        {R"({"uid":5})", "登录失败，请重试"},
+                        {R"({"passkey":"p5"})", "登录失败，请重试"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
     check("5", "p5");
-    answer(reply);
+    answer(c.reply);
+    EXPECT_EQ(notice(), c.notice);
     EXPECT_EQ(*store().uid(), "");
     EXPECT_EQ(*store().passKey(), "");
     EXPECT_EQ(store().roleVO(), nullptr);

@@ -24,7 +24,7 @@ class GeneralConfigTest : public StartFixture {
   Value lastBody() { return Value::parse(rt->http.last().request.body); }
 };
 
-TEST_F(GeneralConfigTest, LookupsAndTheCheckWorkFromTheStart) {
+TEST_F(GeneralConfigTest, LookupsAndTheLoginCommandsWorkFromTheStart) {
   start();
   struct Case {
     std::shared_ptr<GameEvent> event;
@@ -36,6 +36,7 @@ TEST_F(GeneralConfigTest, LookupsAndTheCheckWorkFromTheStart) {
        "district"},
       {std::make_shared<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT), "illegal"},
       {std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, Value::object({{"uid", "1"}})), "checking"},
+      {std::make_shared<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT, Value::object({{"username", "a"}})), "logging"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.act);
