@@ -4,6 +4,11 @@
 #include <string>
 
 #include "app/core/Data.h"
+#include "app/core/UIManager.h"
+#include "app/expand/BottomTip.h"
+#include "app/expand/GamePopUpManager.h"
+#include "app/expand/IBasePopUpContentManager.h"
+#include "app/module/my/LoginPanel.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/Singleton.h"
@@ -42,6 +47,14 @@ void MyModelLocator::login() {
   request.set("uid", uid);
   request.set("passkey", passKey);
   MvcEventDispatcher::dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, request));
+}
+
+void MyModelLocator::showLoginPanel() {
+  const auto& panel = LoginPanel::instance();
+  const bool loginOnShow = panel && GamePopUpManager::isPopUp(panel.get());
+  const auto& top = UIManager::getInstance().topPopUpContentManager();
+  if (!loginOnShow && top && top->hasContent()) top->close();
+  if (!LoginPanel::show()) BottomTip::show(std::string(kLoginPanelRefused));
 }
 
 }  // namespace app

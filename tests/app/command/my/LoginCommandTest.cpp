@@ -9,7 +9,10 @@
 #include "app/command/my/SessionFixture.h"
 #include "app/core/IMainUI.h"
 #include "app/core/UIManager.h"
+#include "app/expand/Alert.h"
+#include "app/expand/BasePanel.h"
 #include "app/model/RoleVO.h"
+#include "app/model/general/KStaticVO.h"
 #include "platform/display/Sprite.h"
 
 namespace app::testing {
@@ -91,6 +94,32 @@ TEST_F(LoginCommandTest, OnlyAReplyWithBothKeysLogsIn) {
   }
 }
 
+TEST_F(LoginCommandTest, ARefusedActionIsSentOnceMoreAndNeverAgain) {
+  for (const bool tablesLoaded : {false, true}) {
+    SCOPED_TRACE(tablesLoaded ? "static tables loaded" : "static tables still missing");
+    Data::getInstance().initGameData();
+    if (tablesLoaded) store().setKStaticVO(std::make_shared<KStaticVO>());
+    const std::size_t before = sent("delalbum");
+    auto command = refuse();
+    login();
+    answer(R"({"uid":5,"passkey":"p5"})");
+    ASSERT_EQ(sent("delalbum"), before + 2);
+    const Value repeated = lastBody();
+    EXPECT_EQ(repeated.get("albumid").toNumber(), 7);
+    EXPECT_EQ(repeated.get("uid").asString(), "5");
+    EXPECT_EQ(repeated.get("passkey").asString(), "p5");
+    answer(R"({"ok":1})");
+    ASSERT_EQ(command->results.size(), 2u);
+    EXPECT_TRUE(command->results[1].ok);
+
+    // Another login later in the run (the same member again, or someone else).
+    login();
+    answer(R"({"uid":6,"passkey":"p6"})");
+    EXPECT_EQ(sent("delalbum"), before + 2);
+    EXPECT_EQ(command->results.size(), 2u);
+  }
+}
+
 // The main UI as the login sees it: which screens it was asked to show.
 class ScreenRecorder : public platform::display::Sprite, public IMainUI {
  public:
@@ -106,6 +135,57 @@ TEST_F(LoginCommandTest, WithoutABackTheLoginOpensTheMyTab) {
   login("老司机", "secret-pw", false);
   answer(R"({"uid":5,"passkey":"p5"})");
   EXPECT_EQ(ui->shown, std::vector<std::string>{"MY_SCREEN"});
+}
+
+// A panel with a typed text and a password, as the password-change panel holds them.
+class FormPanel : public BasePanel {
+ public:
+  std::string text = "typed";
+  std::string password = "old-pw";
+  int clears = 0;
+
+ protected:
+  void clear() override {
+    ++clears;
+    text.clear();
+  }
+  void clearSecrets() override { password.clear(); }
+};
+
+TEST_F(LoginCommandTest, TheLoginPanelTakesThePlaceOfThePanelWhoseRequestWasRefused) {
+  auto form = std::make_shared<FormPanel>();
+  UIManager::getInstance().topPopUp(form);
+  ASSERT_TRUE(GamePopUpManager::isPopUp(form.get()));
+  refuse("login/editpwd");
+  EXPECT_FALSE(GamePopUpManager::isPopUp(form.get()));
+  EXPECT_EQ(form->text, "typed");  // closed as the back key closes it
+  EXPECT_EQ(form->clears, 0);
+  EXPECT_EQ(form->password, "");
+  EXPECT_TRUE(loginPanelOpen());
+}
+
+TEST_F(LoginCommandTest, ALayerThatStillRefusesShowsWhyAndTheActionWaits) {
+  auto form = std::make_shared<FormPanel>();
+  UIManager::getInstance().topPopUp(form);
+  // Something answers the panel's closing by opening a message at once.
+  const auto& top = UIManager::getInstance().topPopUpContentManager();
+  auto reopen = top->addEventListener(platform::display::Event::CLOSE, [](platform::display::Event&) {
+    if (!Alert::instance() || !GamePopUpManager::isPopUp(Alert::instance().get())) Alert::show("已保存");
+  });
+  refuse();
+  reopen.reset();
+  EXPECT_FALSE(loginPanelOpen());
+  EXPECT_EQ(notice(), MyModelLocator::kLoginPanelRefused);
+  EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>("album/delalbum"));
+
+  // Once the member gets to the login, the action goes out after all.
+  Alert::instance()->dispatchEventWith(platform::display::Event::CLOSE);
+  MyModelLocator::showLoginPanel();
+  ASSERT_TRUE(loginPanelOpen());
+  const std::size_t before = sent("delalbum");
+  login();
+  answer(R"({"uid":5,"passkey":"p5"})");
+  EXPECT_EQ(sent("delalbum"), before + 1);
 }
 
 TEST_F(LoginCommandTest, WithoutAKeepingCredentialStoreTheSessionLastsForTheRunOnly) {

@@ -20,8 +20,8 @@
 namespace app::testing {
 
 // The login state's commands as the start wires them: the general configuration, the
-// remembered-action hooks, the "needlogin" hook opening the login panel, and a
-// credential store on the runtime.
+// remembered-action hooks, the "needlogin" hook opening the login panel through the
+// "my" module, and a credential store on the runtime.
 class SessionFixture : public GeneralFixture {
  protected:
   void SetUp() override {
@@ -85,7 +85,7 @@ class SessionFixture : public GeneralFixture {
     auto& errors = ResponseErrorManager::getInstance();
     errors.hooks.rememberAction = [](const std::string& action) { GeneralModelLocator::getInstance().action = action; };
     errors.hooks.clearRememberedAction = [] { GeneralModelLocator::getInstance().action = std::string(); };
-    errors.hooks.showLoginPanel = [] { LoginPanel::show(); };
+    errors.hooks.showLoginPanel = [] { MyModelLocator::showLoginPanel(); };
   }
 
   TestCredentialStore credentials;

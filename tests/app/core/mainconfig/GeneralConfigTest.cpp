@@ -6,6 +6,8 @@
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/module/general/GeneralModelLocator.h"
+#include "app/expand/GamePopUpManager.h"
+#include "app/module/my/LoginPanel.h"
 #include "app/module/my/MyModelLocator.h"
 #include "app/net/ResponseErrorManager.h"
 #include "app/net/Service.h"
@@ -57,6 +59,15 @@ TEST_F(GeneralConfigTest, TheServerClientRemembersRefusedActionsInTheGeneralLoca
   EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>("album/lists"));
   ResponseErrorManager::getInstance().clearRememberedAction();
   EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>(""));
+}
+
+TEST_F(GeneralConfigTest, ANeedloginRefusalOpensTheLoginPanel) {
+  start();
+  rt->advance(1);
+  ResponseErrorManager::getInstance().afterResult("album/index", Value::object({{"debug", "needlogin"}}));
+  EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>("album/index"));
+  ASSERT_NE(LoginPanel::instance(), nullptr);
+  EXPECT_TRUE(GamePopUpManager::isPopUp(LoginPanel::instance().get()));
 }
 
 }  // namespace
