@@ -2,7 +2,13 @@
 
 #include "app/core/AppConfig.h"
 #include "app/model/GameData.h"
+#include "app/model/CommunityHotthreadVO.h"
+#include "app/model/MallProductVO.h"
 #include "app/model/RoleVO.h"
+#include "app/model/my/AccountLogVO.h"
+#include "app/model/my/AlbumSimpleVO.h"
+#include "app/model/my/FriendVO.h"
+#include "app/model/my/PicSimpleVO.h"
 #include "app/net/RequestOptions.h"
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/Singleton.h"
@@ -129,6 +135,25 @@ bool Data::storeSession(const Value& reply) {
   gameData->setUid(reply.get("uid"));
   gameData->setRoleVO(RoleVO::getInstanceByObject(reply));
   return true;
+}
+
+void Data::endSession() {
+  endSavedSession();
+  if (gameData) {
+    gameData->setUid(Value(""));
+    gameData->setPassKey(Value(""));
+    gameData->setRoleVO(nullptr);
+    gameData->setMyaccount(Value(0));
+    gameData->setAccountLogVO(nullptr);
+    gameData->setFriendVector(nullptr);
+    gameData->setAlbumVector(nullptr);
+    gameData->setAlbumPicVector(nullptr);
+    // The favourites share these with the hot posts and the goods lists; those screens ask
+    // again when they next arrive, while a member's favourites must not stay behind.
+    gameData->setHotthreadDetailVector(nullptr);
+    gameData->setMallProductVector(nullptr);
+  }
+  saveGameData();
 }
 
 }  // namespace app

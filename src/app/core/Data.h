@@ -77,6 +77,10 @@ class Data {
   // its `passkey`, then its `uid`, then the member built from the whole reply. A reply
   // without both (non-empty) changes nothing and answers false: it is no login.
   bool storeSession(const platform::runtime::Value& reply);
+  // A logout: empties the session (uid, pass key, member, points balance) and the
+  // member's own lists in the store, ends the saved session and saves at once, so that
+  // neither the copy nor the credential store holds it any more.
+  void endSession();
   bool savedSessionEnded() const { return savedSessionEnded_; }
 
   // Null until the root's mediator calls initGameData(); an offline start

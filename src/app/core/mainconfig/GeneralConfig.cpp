@@ -16,6 +16,7 @@
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/LoginCommand.h"
+#include "app/command/my/LogoutCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 
@@ -28,6 +29,7 @@ void GeneralConfig::mediators() {}
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT).toCommand<LoginCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::LOGOUT_EVENT).toCommand<LogoutCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();

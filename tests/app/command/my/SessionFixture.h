@@ -44,6 +44,14 @@ class SessionFixture : public GeneralFixture {
                }));
     dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT, data));
   }
+  void logout() {
+    dispatch(std::make_shared<UserInfoEvent>(
+        UserInfoEvent::LOGOUT_EVENT, Value::object({{"back", Value::function([this](std::span<const Value>) {
+                                                       ++backs;
+                                                       return Value();
+                                                     })}})));
+  }
+
   // A member action the server refuses for want of a login, left remembered for its repeat.
   std::shared_ptr<RecordingCommand> refuse(const std::string& action = "album/delalbum") {
     auto command = std::make_shared<RecordingCommand>();

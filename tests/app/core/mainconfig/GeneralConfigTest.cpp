@@ -39,6 +39,7 @@ TEST_F(GeneralConfigTest, LookupsAndTheLoginCommandsWorkFromTheStart) {
       {std::make_shared<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT), "illegal"},
       {std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, Value::object({{"uid", "1"}})), "checking"},
       {std::make_shared<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT, Value::object({{"username", "a"}})), "logging"},
+      {std::make_shared<UserInfoEvent>(UserInfoEvent::LOGOUT_EVENT), "logout"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.act);
