@@ -11,6 +11,7 @@
 #include "app/model/my/PicSimpleVO.h"
 #include "app/net/RequestOptions.h"
 #include "app/utils/LocalStoreManager.h"
+#include "app/utils/Log.h"
 #include "app/utils/Singleton.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/CredentialStore.h"
@@ -110,7 +111,8 @@ bool Data::saveGameData() const {
   // Without a credential store, or with one that refuses the key, the copy still holds no
   // key: the session lasts for this run, and the next start finds no session and asks the
   // member to log in again rather than keep the key in the clear.
-  keepPassKey(passKey);
+  if (!keepPassKey(passKey) && !passKey.empty())
+    Log::print("Data", "the credential store did not keep the pass key; the next start asks for a login");
   return LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, copy);
 }
 

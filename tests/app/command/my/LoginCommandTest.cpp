@@ -203,6 +203,7 @@ TEST_F(LoginCommandTest, WithoutAKeepingCredentialStoreTheSessionLastsForTheRunO
     const Value saved = savedCopy();
     EXPECT_EQ(saved.get("uid").toString(), "5");
     EXPECT_FALSE(saved.has("passKey"));
+    EXPECT_TRUE(logged("did not keep the pass key"));
     // Requests of this run carry the session.
     refuse("album/index");
     EXPECT_EQ(lastBody().get("passkey").asString(), "p5");
