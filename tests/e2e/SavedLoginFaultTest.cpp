@@ -27,7 +27,8 @@ TEST_F(FaultWalk, ASavedLoginOutlivesEveryCheckThatDoesNotSucceed) {
     expectWalkSurvived(phone, m);
     const Value kept = storedLogin(phone);
     EXPECT_EQ(kept.get("uid").toString(), "10001") << phone.log();
-    EXPECT_EQ(kept.get("passKey").toString(), savedLogin().get("passKey").toString());
+    // The pass key goes to the credential store, never back into the copy.
+    EXPECT_FALSE(kept.has("passKey")) << phone.log();
     EXPECT_EQ(kept.get("roleVO").get("username").toString(), "kavlo_demo");
   }
 

@@ -54,15 +54,33 @@ class Data {
   // Whether `host` is the current data store (bindings may be made to other hosts).
   bool isCurrentStore(const BindData* host) const;
 
-  // The data store as it is saved under "LOGIN". While the store holds no session and no
-  // server answer has ended the saved one, the saved copy's uid, pass key and role go into
-  // the new copy unchanged: a run cut short by a bad network must not log the member out.
+  // The name the session's pass key is kept under in the runtime's credential store.
+  static constexpr std::string_view kPassKeyCredential = "passkey";
+
+  // The data store as it is saved under "LOGIN": without the pass key, which only the
+  // credential store keeps. While the store holds no session and no server answer has
+  // ended the saved one, the saved copy's uid, pass key and role go into the new copy
+  // unchanged: a run cut short by a bad network must not log the member out.
   platform::runtime::Value savedCopy() const;
-  // Writes savedCopy() under "LOGIN"; false when the local store refused it.
+  // Writes savedCopy() under "LOGIN" and the session's pass key to the credential store
+  // (removing it there when the copy holds no session); false when the local store
+  // refused the copy.
   bool saveGameData() const;
+  // The copy saved under "LOGIN" with its pass key read back from the credential store,
+  // as the offline start and the resume of the saved login take it; absent when none.
+  static platform::runtime::Value readSavedCopy();
   // An error reply to the session check, or a logout: from now on a save keeps no session
   // the store does not hold.
   void endSavedSession() { savedSessionEnded_ = true; }
+
+  // Takes the login state from a reply of the login, the check or the password change:
+  // its `passkey`, then its `uid`, then the member built from the whole reply. A reply
+  // without both (non-empty) changes nothing and answers false: it is no login.
+  bool storeSession(const platform::runtime::Value& reply);
+  // A logout: empties the session (uid, pass key, member, points balance) and the
+  // member's own lists in the store, ends the saved session and saves at once, so that
+  // neither the copy nor the credential store holds it any more.
+  void endSession();
   bool savedSessionEnded() const { return savedSessionEnded_; }
 
   // Null until the root's mediator calls initGameData(); an offline start
@@ -75,6 +93,11 @@ class Data {
   bool embedFonts = false;
 
  private:
+  // The copy with the session carried over, pass key included.
+  platform::runtime::Value sessionCopy() const;
+  // Puts the pass key into the credential store ("" removes it); true when it is kept.
+  static bool keepPassKey(const std::string& passKey);
+
   bool savedSessionEnded_ = false;
 };
 

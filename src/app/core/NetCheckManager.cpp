@@ -51,7 +51,7 @@ void NetCheckManager::onStartReport(bool available, std::string_view code) {
   Data& data = Data::getInstance();
   if (!available) {
     BaseMediator::can_request = false;
-    const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+    const Value saved = Data::readSavedCopy();
     data.gameData = GameData::getInstanceByObject(saved);
   } else {
     BaseMediator::can_request = true;

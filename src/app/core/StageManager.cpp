@@ -11,6 +11,7 @@
 #include "app/core/mainconfig/CommunityConfig.h"
 #include "app/core/mainconfig/GeneralConfig.h"
 #include "app/module/general/GeneralModelLocator.h"
+#include "app/module/my/MyModelLocator.h"
 #include "app/net/ResponseErrorManager.h"
 #include "app/mvc/MvcsBundle.h"
 #include "app/mvc/ViewMapExtension.h"
@@ -168,10 +169,12 @@ void StageManager::installContext() {
   context_->configure<GeneralConfig>();
   // The community's wiring is reached from other tabs before the interactive tab is first shown.
   MainConfigManager::getInstance().addConfig<CommunityConfig>();
-  // The server client remembers a refused action in the general locator, for its repeat after a login.
+  // The server client remembers a refused action in the general locator, for its repeat after a
+  // login, and opens the login panel through the "my" module.
   auto& errors = ResponseErrorManager::getInstance();
   errors.hooks.rememberAction = [](const std::string& action) { GeneralModelLocator::getInstance().action = action; };
   errors.hooks.clearRememberedAction = [] { GeneralModelLocator::getInstance().action = std::string(); };
+  errors.hooks.showLoginPanel = [] { MyModelLocator::showLoginPanel(); };
   context_->configure(std::make_shared<platform::mvc::ContextView>(display_->overlay()));
   context_->configure(display_);
 }

@@ -73,9 +73,10 @@ class WikiListItemVO;
 // differs loosely from the old one, and the bindings hand it to the screens. Lists and
 // value objects differ when they are not the same instance.
 //
-// The whole store is saved under the local key "LOGIN" (toValue) and rebuilt from that
-// copy by getInstanceByObject, which goes through the setters; a saved key that cannot
-// be restored is logged and skipped, and the other keys are still restored.
+// The whole store is saved under the local key "LOGIN" (toValue, through Data::saveGameData,
+// which leaves passKey out: the credential store keeps it) and rebuilt from that copy by
+// getInstanceByObject, which goes through the setters; a saved key that cannot be restored
+// is logged and skipped, and the other keys are still restored.
 //
 // It is no singleton: Data holds the current one.
 class GameData : public BindData {

@@ -11,8 +11,8 @@ namespace {
 
 using platform::runtime::Value;
 
-constexpr std::array<std::string_view, 5> kSecretKeys = {"password", "oldpassword", "newpassword", "newpassword2",
-                                                         "passkey"};
+constexpr std::array<std::string_view, 6> kSecretKeys = {"password", "password2", "oldpassword", "newpassword",
+                                                         "newpassword2", "passkey"};
 constexpr std::string_view kHidden = "***";
 constexpr std::size_t kMaxDepth = 64;  // deeper parts of a printed value are written as "[...]"
 

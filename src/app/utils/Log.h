@@ -12,7 +12,7 @@ namespace app {
 
 // The one way the client writes diagnostics: "[name] value value ...", one line per
 // call, through the runtime's diagnostics output. Secrets never get there: the
-// values of the keys password, oldpassword, newpassword, newpassword2 and passkey
+// values of the keys password, password2, oldpassword, newpassword, newpassword2 and passkey
 // (any letter case) are written as "***", in printed objects at any depth and in
 // printed texts that hold JSON (request and reply bodies) or form fields.
 class Log {

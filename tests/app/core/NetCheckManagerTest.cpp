@@ -6,6 +6,7 @@
 #include "app/core/AppConfig.h"
 #include "app/core/AppData.h"
 #include "app/core/AppServices.h"
+#include "app/core/TestCredentialStore.h"
 #include "app/net/ServiceFixture.h"
 #include "app/utils/LocalStoreManager.h"
 #include "platform/display/Sprite.h"
@@ -82,6 +83,21 @@ TEST_F(NetCheckManagerTest, AnOfflineStartRunsOnTheSavedCopy) {
   EXPECT_TRUE(logged("Service.unavailable"));
   EXPECT_TRUE(logged("remove bgimg"));
   EXPECT_THROW(NetCheckManager(), std::logic_error);
+}
+
+TEST_F(NetCheckManagerTest, AnOfflineStartTakesThePassKeyBackFromTheCredentialStore) {
+  TestCredentialStore credentials;
+  rt.runtime().credentials = &credentials;
+  store().setUid("42");
+  store().setPassKey("k9");
+  ASSERT_TRUE(Data::getInstance().saveGameData());
+  EXPECT_FALSE(saved().has("passKey"));
+
+  newRun();
+  startWith(false);
+  EXPECT_EQ(store().uid(), "42");
+  EXPECT_EQ(store().passKey(), "k9");
+  rt.runtime().credentials = nullptr;
 }
 
 TEST_F(NetCheckManagerTest, TheStartKeepsOrMakesTheStore) {

@@ -442,11 +442,16 @@ TEST_F(ServiceTest, DiagnosticsLinesHideSecretsAndShowTheServersTexts) {
   Service::send("login/editpwd", std::make_shared<RecordingCommand>(),
                 Value::object({{"oldpassword", "old-pw"}, {"newpassword", "new-pw"}, {"newpassword2", "new-pw"}}));
   rt.advance(0);
+  rt.http.scriptReply("", R"({"ok":1})");
+  Service::send("login/register", std::make_shared<RecordingCommand>(),
+                Value::object({{"username", "li"}, {"password", "reg-pw"}, {"password2", "reg-pw2"}}));
+  rt.advance(0);
   std::string all;
   for (const auto& l : lines) all += l + "\n";
   EXPECT_EQ(all.find("s3cr3t-key"), std::string::npos) << all;
   EXPECT_EQ(all.find("old-pw"), std::string::npos) << all;
   EXPECT_EQ(all.find("new-pw"), std::string::npos) << all;
+  EXPECT_EQ(all.find("reg-pw"), std::string::npos) << all;
   EXPECT_EQ(all.find("reply-key"), std::string::npos) << all;
   EXPECT_TRUE(logged("[RecordingCommand] [request]"));
   EXPECT_TRUE(logged("[response]"));

@@ -1,8 +1,8 @@
 #include "app/command/my/CheckingCommand.h"
 
+#include "app/command/my/LoginCommand.h"
 #include "app/core/Data.h"
-#include "app/model/GameData.h"
-#include "app/model/RoleVO.h"
+#include "app/expand/BottomTip.h"
 #include "app/net/Service.h"
 
 namespace app {
@@ -22,11 +22,12 @@ void CheckingCommand::result(bool isSuccessful, const Value& data) {
     Data::getInstance().endSavedSession();
     return;
   }
-  if (!data.has("passkey") || !data.has("uid")) return;
-  auto& store = Data::getInstance().gameData;
-  store->setPassKey(data.get("passkey"));
-  store->setUid(data.get("uid"));
-  store->setRoleVO(RoleVO::getInstanceByObject(data));
+  // A reply without the pair is no login: the saved one stays for a later check.
+  if (!Data::getInstance().storeSession(data)) {
+    BottomTip::show(std::string(LoginCommand::kFailedText));
+    return;
+  }
+  // Straight to the local store: the picture cache has nothing to do with a check.
   Data::getInstance().saveGameData();
 }
 

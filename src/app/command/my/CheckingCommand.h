@@ -11,8 +11,9 @@ namespace app {
 
 // "login/checking": confirms a uid and pass key (the saved login at start, or the
 // one a quick-login page handed back). A confirmed pair becomes the session and the
-// data store is saved under "LOGIN"; nothing is shown and nothing is repeated. A refusal
-// ends the saved login: later saves of the run no longer carry it over.
+// data store is saved under "LOGIN"; nothing is shown and nothing is repeated. A reply
+// without both `uid` and `passkey` is a failed login, told by the login's failure notice.
+// A refusal ends the saved login: later saves of the run no longer carry it over.
 class CheckingCommand : public IServiceCommand {
  public:
   static constexpr std::string_view ACTION = ServiceList::LOGIN_GET_CHECKING;

@@ -17,6 +17,8 @@
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
+#include "app/command/my/LoginCommand.h"
+#include "app/command/my/LogoutCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/module/my/MyScreen.h"
@@ -35,6 +37,8 @@ void GeneralConfig::mediators() {
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {
+  commandMap->map<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT).toCommand<LoginCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::LOGOUT_EVENT).toCommand<LogoutCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT).toCommand<CheckingCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::EDITPWD_EVENT).toCommand<EditpwdCommand>();
   // Mapped at start, not with the "my" tab: the referral form opens the binding panel before that tab is shown.

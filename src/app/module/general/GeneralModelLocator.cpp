@@ -94,6 +94,9 @@ void GeneralModelLocator::repeatReqeustAction() {
   InitLoading::hide();
   if (!action || action->empty() || *action == ServiceList::LOGIN_GET_CHECKING) return;
   const std::string repeated = *action;
+  // Forgotten as it goes: a later login, or a repeat whose reply comes before the static
+  // tables, must not send a refused upload, delete or order a second time.
+  action = std::string();
   Service& channel = Service::getInstance(repeated);
   // Copies, since sending replaces what the channel holds.
   const auto command = channel.command();

@@ -42,8 +42,9 @@ class GeneralModelLocator {
   GeneralModelLocator& operator=(const GeneralModelLocator&) = delete;
 
   // Hides the busy indicator and sends the remembered action again on its channel
-  // with that channel's last command and request data; nothing for no action, the
-  // empty text, or the session check (which a login makes pointless).
+  // with that channel's last command and request data, clearing it as it is sent;
+  // nothing for no action, the empty text, or the session check (which a login makes
+  // pointless).
   void repeatReqeustAction();
 
   // A new copy of packaged emoticon picture `index` (1 to 20), or null.

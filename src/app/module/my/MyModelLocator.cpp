@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "app/core/AppConfig.h"
+#include "app/core/Data.h"
+#include "app/core/UIManager.h"
+#include "app/expand/BottomTip.h"
+#include "app/expand/GamePopUpManager.h"
+#include "app/expand/IBasePopUpContentManager.h"
+#include "app/module/my/LoginPanel.h"
 #include "app/event/UserInfoEvent.h"
-#include "app/utils/LocalStoreManager.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "app/utils/Singleton.h"
 #include "platform/base/Value.h"
@@ -31,10 +35,11 @@ MyModelLocator::~MyModelLocator() { Singleton<MyModelLocator>::release(this); }
 void MyModelLocator::login() {
   if (isFirstLogin) return;
   isFirstLogin = true;
-  const Value saved = LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
+  const Value saved = Data::readSavedCopy();
   if (!saved.isObject()) return;
-  // A copy without a session (nobody logged in, or the member logged out) has nothing
-  // to check: asking would only bring back "needlogin" and its expired-login notice.
+  // A copy without a session (nobody logged in, the member logged out, or a key the
+  // credential store could not keep) has nothing to check: asking would only bring back
+  // "needlogin" and its expired-login notice.
   const std::string uid = savedText(saved, "uid");
   const std::string passKey = savedText(saved, "passKey");
   if (uid.empty() || passKey.empty()) return;
@@ -42,6 +47,14 @@ void MyModelLocator::login() {
   request.set("uid", uid);
   request.set("passkey", passKey);
   MvcEventDispatcher::dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, request));
+}
+
+void MyModelLocator::showLoginPanel() {
+  const auto& panel = LoginPanel::instance();
+  const bool loginOnShow = panel && GamePopUpManager::isPopUp(panel.get());
+  const auto& top = UIManager::getInstance().topPopUpContentManager();
+  if (!loginOnShow && top && top->hasContent()) top->close();
+  if (!LoginPanel::show()) BottomTip::show(std::string(kLoginPanelRefused));
 }
 
 }  // namespace app

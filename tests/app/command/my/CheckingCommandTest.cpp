@@ -4,7 +4,7 @@
 #include <utility>
 #include <string>
 
-#include "app/command/general/GeneralFixture.h"
+#include "app/command/my/SessionFixture.h"
 #include "app/core/AppConfig.h"
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
@@ -16,14 +16,11 @@
 namespace app::testing {
 namespace {
 
-class CheckingCommandTest : public GeneralFixture {
+class CheckingCommandTest : public SessionFixture {
  protected:
   void check(const std::string& uid, const std::string& passkey) {
     dispatch(std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT,
                                              Value::object({{"uid", uid}, {"passkey", passkey}})));
-  }
-  static Value savedCopy() {
-    return LocalStoreManager::read(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
   }
 };
 
@@ -50,19 +47,30 @@ TEST_F(CheckingCommandTest, AConfirmedLoginBecomesTheSessionAndIsSaved) {
   EXPECT_EQ(*store().roleVO()->username, "老司机");
   const Value saved = savedCopy();
   EXPECT_EQ(saved.get("uid").asString(), "5");
-  EXPECT_EQ(saved.get("passKey").asString(), "p5new");
+  EXPECT_FALSE(saved.has("passKey"));
   EXPECT_TRUE(saved.has("roleVO"));
+  EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p5new"));
+  EXPECT_EQ(notice(), "");
 }
 
 TEST_F(CheckingCommandTest, ARefusalOrAnIncompleteReplyChangesNothing) {
-  for (const char* reply : {R"({"error":{"Msg":"登录已过期"}})", R"({"uid":5})"}) {
-    SCOPED_TRACE(reply);
+  struct Case {
+    const char* reply;
+    const char* notice;
+  };
+  const Case cases[] = {{R"({"error":{"Msg":"登录已过期"}})", "登录已过期"},
+                        {R"({"uid":5})", "登录失败，请重试"},
+                        {R"({"passkey":"p5"})", "登录失败，请重试"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
     check("5", "p5");
-    answer(reply);
+    answer(c.reply);
+    EXPECT_EQ(notice(), c.notice);
     EXPECT_EQ(*store().uid(), "");
     EXPECT_EQ(*store().passKey(), "");
     EXPECT_EQ(store().roleVO(), nullptr);
     EXPECT_TRUE(savedCopy().isNull());
+    EXPECT_FALSE(credentials.passKey());
   }
 }
 
@@ -104,7 +112,8 @@ TEST_F(SavedSessionTest, UntilTheServerAnswersEverySaveKeepsTheSavedSession) {
     for (int save = 0; save < 2; ++save) {
       const Value saved = quitAndRead();
       EXPECT_EQ(saved.get("uid").toString(), "42");
-      EXPECT_EQ(saved.get("passKey").toString(), "k9");
+      EXPECT_FALSE(saved.has("passKey"));
+      EXPECT_EQ(Data::readSavedCopy().get("passKey").toString(), "k9");
       EXPECT_EQ(saved.get("roleVO").get("username").toString(), "老司机");
       EXPECT_EQ(saved.get("myaccount").toNumber(), 120);
     }
@@ -117,8 +126,9 @@ TEST_F(SavedSessionTest, AnErrorReplyToTheCheckEndsTheSavedSession) {
   answer(R"({"error":{"Msg":"登录已过期","debug":"needlogin"}})");
   const Value saved = quitAndRead();
   EXPECT_EQ(saved.get("uid").toString(), "");
-  EXPECT_EQ(saved.get("passKey").toString(), "");
+  EXPECT_TRUE(Data::readSavedCopy().get("passKey").isNullish());
   EXPECT_TRUE(saved.get("roleVO").isNullish());
+  EXPECT_FALSE(credentials.passKey());
   EXPECT_TRUE(Data::getInstance().savedSessionEnded());
 }
 
@@ -128,7 +138,7 @@ TEST_F(SavedSessionTest, ASessionTheStoreHoldsIsSavedAsItIs) {
   store().setPassKey(Value("p7"));
   const Value saved = quitAndRead();
   EXPECT_EQ(saved.get("uid").toString(), "7");
-  EXPECT_EQ(saved.get("passKey").toString(), "p7");
+  EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p7"));
   EXPECT_TRUE(saved.get("roleVO").isNullish());
 }
 

@@ -6,6 +6,8 @@
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/module/general/GeneralModelLocator.h"
+#include "app/expand/GamePopUpManager.h"
+#include "app/module/my/LoginPanel.h"
 #include "app/module/my/MyModelLocator.h"
 #include "app/net/ResponseErrorManager.h"
 #include "app/net/Service.h"
@@ -24,7 +26,7 @@ class GeneralConfigTest : public StartFixture {
   Value lastBody() { return Value::parse(rt->http.last().request.body); }
 };
 
-TEST_F(GeneralConfigTest, LookupsAndTheCheckWorkFromTheStart) {
+TEST_F(GeneralConfigTest, LookupsAndTheLoginCommandsWorkFromTheStart) {
   start();
   struct Case {
     std::shared_ptr<GameEvent> event;
@@ -36,6 +38,8 @@ TEST_F(GeneralConfigTest, LookupsAndTheCheckWorkFromTheStart) {
        "district"},
       {std::make_shared<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT), "illegal"},
       {std::make_shared<UserInfoEvent>(UserInfoEvent::CHACKING_EVENT, Value::object({{"uid", "1"}})), "checking"},
+      {std::make_shared<UserInfoEvent>(UserInfoEvent::LOGIN_EVENT, Value::object({{"username", "a"}})), "logging"},
+      {std::make_shared<UserInfoEvent>(UserInfoEvent::LOGOUT_EVENT), "logout"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.act);
@@ -56,6 +60,15 @@ TEST_F(GeneralConfigTest, TheServerClientRemembersRefusedActionsInTheGeneralLoca
   EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>("album/lists"));
   ResponseErrorManager::getInstance().clearRememberedAction();
   EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>(""));
+}
+
+TEST_F(GeneralConfigTest, ANeedloginRefusalOpensTheLoginPanel) {
+  start();
+  rt->advance(1);
+  ResponseErrorManager::getInstance().afterResult("album/index", Value::object({{"debug", "needlogin"}}));
+  EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>("album/index"));
+  ASSERT_NE(LoginPanel::instance(), nullptr);
+  EXPECT_TRUE(GamePopUpManager::isPopUp(LoginPanel::instance().get()));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/command/general/GeneralFixture.h"
+#include "app/command/my/SessionFixture.h"
 #include "app/core/AppConfig.h"
 #include "app/module/my/MyModelLocator.h"
 #include "app/utils/LocalStoreManager.h"
@@ -11,7 +11,7 @@
 namespace app::testing {
 namespace {
 
-class MyModelLocatorTest : public GeneralFixture {
+class MyModelLocatorTest : public SessionFixture {
  protected:
   static void save(const Value& copy) {
     LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN, copy);
@@ -42,6 +42,15 @@ TEST_F(MyModelLocatorTest, ChecksTheSavedLoginOnceWithWhatTheCopyHolds) {
 
   MyModelLocator::getInstance().login();
   EXPECT_EQ(sentCount(), 1u);
+}
+
+TEST_F(MyModelLocatorTest, ThePassKeyComesBackFromTheCredentialStore) {
+  save(Value::object({{"uid", "42"}, {"myaccount", 300}}));
+  credentials.secrets[std::string(Data::kPassKeyCredential)] = "k9";
+  MyModelLocator::getInstance().login();
+  ASSERT_EQ(sentCount(), 1u);
+  EXPECT_EQ(lastBody().get("uid").asString(), "42");
+  EXPECT_EQ(lastBody().get("passkey").asString(), "k9");
 }
 
 TEST_F(MyModelLocatorTest, ACopyWithoutASessionSendsNoCheck) {
