@@ -74,7 +74,6 @@ TEST_F(MyScreenTest, TheFirstShowInstallsTheConfigurationOnceForTheRun) {
 
 TEST_F(MyScreenTest, TheHeaderFollowsTheMemberRecord) {
   ASSERT_NE(openMyTab(), nullptr);
-  mapRecordingLogout();
   EXPECT_EQ(title(), kLoggedOut);
   EXPECT_FALSE(my()->isLogin());
   expectTitleCentred();
@@ -85,18 +84,18 @@ TEST_F(MyScreenTest, TheHeaderFollowsTheMemberRecord) {
   EXPECT_TRUE(my()->isLogin());
   expectTitleCentred();
 
-  // Logged in, the title logs out: the logout command gets the screen's reset as `back`.
+  // Logged in, the title logs out; a refused logout leaves the member shown.
   trigger(*my()->headtitlebtn());
   settle(300);
   EXPECT_FALSE(loginPanelUp());
-  ASSERT_EQ(RecordingLogoutCommand::runs, 1);
-  ASSERT_TRUE(RecordingLogoutCommand::back.isFunction());
-  // The command clears the record before it calls back; a null record changes nothing by itself.
-  store().setRoleVO(nullptr);
-  settle(100);
+  ASSERT_TRUE(answer("login/logout", R"({"error":{"msg":"退出失败"}})"));
+  EXPECT_EQ(title(), "欢迎您  老司机 点击退出");
   EXPECT_TRUE(my()->isLogin());
-  RecordingLogoutCommand::back.call();
-  settle(100);
+  // The logout command clears the record and then calls the screen's reset.
+  trigger(*my()->headtitlebtn());
+  settle(300);
+  ASSERT_TRUE(answer("login/logout", R"({"return":"ok"})"));
+  EXPECT_EQ(store().roleVO(), nullptr);
   EXPECT_EQ(title(), kLoggedOut);
   EXPECT_FALSE(my()->isLogin());
   expectTitleCentred();

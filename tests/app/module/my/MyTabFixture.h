@@ -9,33 +9,16 @@
 #include "app/model/RoleVO.h"
 #include "app/module/my/LoginPanel.h"
 #include "app/module/my/MyScreen.h"
-#include "app/mvc/IServiceCommand.h"
 #include "platform/base/Event.h"
-#include "platform/mvc/Context.h"
 #include "platform/runtime/KeyboardEvent.h"
 
 namespace app::testing {
-
-// Stands in for the logout command: keeps the event's `back` for the test to call.
-struct RecordingLogoutCommand : IServiceCommand {
-  inline static int runs = 0;
-  inline static platform::runtime::Value back;
-  std::shared_ptr<UserInfoEvent> event;
-  void execute() override {
-    ++runs;
-    back = event ? event->data().get("back") : platform::runtime::Value();
-  }
-  void result(bool, const platform::runtime::Value&) override {}
-  std::string className() const override { return "RecordingLogoutCommand"; }
-};
 
 // The whole app started on the news home, with helpers to reach the "my" tab.
 class MyTabFixture : public NewsFixture {
  protected:
   void SetUp() override {
     NewsFixture::SetUp();
-    RecordingLogoutCommand::runs = 0;
-    RecordingLogoutCommand::back = platform::runtime::Value();
   }
 
   void showScreen(std::string_view id, const platform::runtime::Value& data = platform::runtime::Value::null()) {
@@ -89,11 +72,6 @@ class MyTabFixture : public NewsFixture {
     role->username = name;
     if (!picture.empty()) role->userimg = picture;
     return role;
-  }
-
-  static void mapRecordingLogout() {
-    StageManager::getInstance().contenxt()->commandMap().map<UserInfoEvent>(UserInfoEvent::LOGOUT_EVENT)
-        .toCommand<RecordingLogoutCommand>();
   }
 };
 
