@@ -15,14 +15,23 @@
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/my/CheckingCommand.h"
+#include "app/command/my/FindpwdCommand.h"
+#include "app/command/my/MobileMsgCommand.h"
+#include "app/command/my/NewCarCommand.h"
+#include "app/command/my/RegisterCommand.h"
+#include "app/command/my/ResetpwdCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/my/RegisterScreen.h"
+#include "app/module/my/RegisterScreenMediator.h"
 
 namespace app {
 
 // The shared views (forum, groups, mall, account, consignee addresses, the "my"
 // tab's home) are mapped here as their screens and panels are written.
-void GeneralConfig::mediators() {}
+void GeneralConfig::mediators() {
+  mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
+}
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
 void GeneralConfig::commands() {
@@ -41,6 +50,12 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_DEALER_EVENT).toCommand<SearchDealerCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_SERVICE_STATION_EVENT).toCommand<SearchServiceStationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT).toCommand<IllegalCityCommand>();
+  // The account forms open from the login panel at any time, so their commands exist from the start.
+  commandMap->map<UserInfoEvent>(UserInfoEvent::REGISTE_EVENT).toCommand<RegisterCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::NEWCAR_EVENT).toCommand<NewCarCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::MOBILEMSG_EVENT).toCommand<MobileMsgCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::FINDPWD_EVENT).toCommand<FindpwdCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::RESETPWD_EVENT).toCommand<ResetpwdCommand>();
 }
 
 }  // namespace app
