@@ -108,6 +108,11 @@ void FindPwdPanel::draw() {
   scroller_->readjustLayout();
 }
 
+void FindPwdPanel::clearSecrets() {
+  newPassword_->setText("");
+  confirm_->setText("");
+}
+
 void FindPwdPanel::clear() {
   for (const auto& field : {userName_, email_, code_, newPassword_, confirm_}) field->setText("");
 }

@@ -50,6 +50,8 @@ class FindPwdPanel : public BasePanel {
   void initialize() override;
   void draw() override;
   void clear() override;
+  // The passwords go however the panel leaves the stage.
+  void clearSecrets() override;
 
  private:
   void onSendCode(platform::display::Event& e);

@@ -114,6 +114,11 @@ void KRegisterScreen::draw() {
   form::layoutBottomRow(*submitBtn_, *cancelBtn_, flags_, width, kHeight);
 }
 
+void KRegisterScreen::clearSecrets() {
+  password_->setText("");
+  confirm_->setText("");
+}
+
 void KRegisterScreen::clear() {
   // The login name, e-mail, VIN and owner name stay for the next attempt.
   mobile_->setText("");

@@ -60,6 +60,8 @@ class KRegisterScreen : public BasePanel {
   void initialize() override;
   void draw() override;
   void clear() override;
+  // The passwords go however the panel leaves the stage.
+  void clearSecrets() override;
 
  private:
   void showContents(std::optional<Flags> flags, Callback cancelFunl);

@@ -153,6 +153,10 @@ void LoginPanel::draw() {
   scroller_->readjustLayout();
 }
 
+void LoginPanel::clearSecrets() {
+  password_->setText("");
+}
+
 void LoginPanel::clear() {
   userName_->setText("");
   password_->setText("");

@@ -73,6 +73,8 @@ class LoginPanel : public BasePanel {
   void initialize() override;
   void draw() override;
   void clear() override;
+  // The passwords go however the panel leaves the stage.
+  void clearSecrets() override;
 
  private:
   void onLogin(platform::display::Event& e);

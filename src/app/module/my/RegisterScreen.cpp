@@ -104,6 +104,11 @@ void RegisterScreen::draw() {
   form::layoutBottomRow(*submitBtn_, *cancelBtn_, flags_, width, kHeight);
 }
 
+void RegisterScreen::clearSecrets() {
+  password_->setText("");
+  confirm_->setText("");
+}
+
 void RegisterScreen::clear() {
   for (const auto& field : {userName_, password_, confirm_, email_}) field->setText("");
 }
