@@ -227,6 +227,7 @@ void Service::sendAction(std::string_view action, const std::shared_ptr<IService
   request.body = body;
   request.format = runtime::HttpReplyFormat::Text;
   start(std::move(request));
+  keepWithoutSecrets(data);
 
   // 5. The busy indicator and the shared time-out.
   RequestManager::getInstance().request(action);
@@ -234,6 +235,19 @@ void Service::sendAction(std::string_view action, const std::shared_ptr<IService
   // A paged list whose page request was dropped for another would wait for ever; the
   // same object sent again is its list asking anew, and waits for this send.
   if (endCancelled && !cancelledList.strictEquals(_options.endList)) endCancelled();
+}
+
+void Service::keepWithoutSecrets(const Value& data) {
+  // The session key stays, as the data store holds it anyway; passwords go.
+  const auto isPassword = [](const std::string& key) { return key != "passkey" && Log::isSecretKey(key); };
+  _sentPassword = false;
+  data.forEach([&](const std::string& key, const Value&) { _sentPassword = _sentPassword || isPassword(key); });
+  if (!_sentPassword) return;
+  // A copy, so that the sender's own object keeps what was typed.
+  _urlVariablesData = data.clone();
+  data.forEach([&](const std::string& key, const Value&) {
+    if (isPassword(key)) _urlVariablesData.remove(key);
+  });
 }
 
 void Service::sendPicture(SetFun setFun) {

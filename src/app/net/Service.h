@@ -62,11 +62,15 @@ class Service {
   Service& operator=(const Service&) = delete;
 
   // The latest send on this channel: its command (null when none was given), its
-  // request object as sending left it, and the function that receives the reply.
+  // request object as sending left it (less its secrets: a password is not kept once
+  // it is on its way), and the function that receives the reply.
   const std::shared_ptr<IServiceCommand>& command() const { return _command; }
   const Value& urlVariablesData() const { return _urlVariablesData; }
   const ResultFun& resultFun() const { return _resultFun; }
   const std::string& action() const { return _action; }
+  // Whether the latest send carried a password, which the kept request no longer holds:
+  // it cannot be sent again as it was.
+  bool sentPassword() const { return _sentPassword; }
   // The `timeOutFun` list of the latest request that carried one (null before).
   Value timeOutFunVector() const { return _options.timeOutFun.value_or(Value::null()); }
   const std::shared_ptr<MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
@@ -79,6 +83,8 @@ class Service {
   void sendAction(std::string_view action, const std::shared_ptr<IServiceCommand>& command, Value data,
                   const std::string& fullUrl, ResultFun resultFun);
   void sendPicture(SetFun setFun);
+  // Keeps the sent request for a repeat without its secret values.
+  void keepWithoutSecrets(const Value& data);
   void start(platform::runtime::HttpRequest request);
   void onComplete(platform::runtime::HttpRequestId id, const platform::runtime::HttpReply& reply);
   void onError(platform::runtime::HttpRequestId id, const platform::runtime::HttpError& error);
@@ -86,6 +92,7 @@ class Service {
 
   std::string key_;
   Value _urlVariablesData;
+  bool _sentPassword = false;
   std::string _action;
   std::shared_ptr<IServiceCommand> _command;
   // The latest send's options; its `timeOutFun` is the list the channel last carried.

@@ -26,12 +26,6 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool isSecretKey(std::string_view key) {
-  for (const auto secret : kSecretKeys) {
-    if (equalsIgnoreCase(key, secret)) return true;
-  }
-  return false;
-}
 
 // Whether any secret name occurs in the text, in any letter case; most texts skip all work here.
 bool mentionsSecret(std::string_view text) {
@@ -118,7 +112,7 @@ std::string redactJsonKeys(std::string_view s) {
     const std::string_view token = s.substr(i, end - i);
     const std::size_t colon = skipSpace(s, end);
     const bool isKey = colon < s.size() && s[colon] == ':';
-    if (isKey && token.size() >= 2 && isSecretKey(token.substr(1, token.size() - 2))) {
+    if (isKey && token.size() >= 2 && Log::isSecretKey(token.substr(1, token.size() - 2))) {
       const std::size_t valueStart = skipSpace(s, colon + 1);
       out.append(s.substr(i, valueStart - i));
       out += '"';
@@ -176,7 +170,7 @@ Value redactTree(const Value& v, std::vector<const void*>& path) {
   } else {
     out = Value::object();
     v.forEach([&](const std::string& key, const Value& item) {
-      out.set(key, isSecretKey(key) ? Value(kHidden) : redactTree(item, path));
+      out.set(key, Log::isSecretKey(key) ? Value(kHidden) : redactTree(item, path));
     });
   }
   path.pop_back();
@@ -184,6 +178,13 @@ Value redactTree(const Value& v, std::vector<const void*>& path) {
 }
 
 }  // namespace
+
+bool Log::isSecretKey(std::string_view key) {
+  for (const auto secret : kSecretKeys) {
+    if (equalsIgnoreCase(key, secret)) return true;
+  }
+  return false;
+}
 
 std::string Log::redactText(std::string_view text) {
   if (!mentionsSecret(text)) return std::string(text);

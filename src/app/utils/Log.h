@@ -48,6 +48,8 @@ class Log {
   static std::string textForm(const Value& v);
   // A text with the values of its secret keys replaced by "***".
   static std::string redactText(std::string_view text);
+  // Whether a key names a secret (any letter case).
+  static bool isSecretKey(std::string_view key);
 
  private:
   static std::string nameOf(const platform::runtime::NativeObject* self);

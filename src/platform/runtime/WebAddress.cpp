@@ -69,6 +69,53 @@ bool mayRedirect(std::string_view from, std::string_view to, RedirectScope scope
   return scope == RedirectScope::SameHost || a->port == b->port;
 }
 
+bool sameOrigin(std::string_view a, std::string_view b) { return mayRedirect(a, b, RedirectScope::SameOrigin); }
+
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string decodeQueryPart(std::string_view part) {
+  std::string out;
+  out.reserve(part.size());
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    const char c = part[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < part.size() && hexDigit(part[i + 1]) >= 0 && hexDigit(part[i + 2]) >= 0) {
+      out += char(hexDigit(part[i + 1]) * 16 + hexDigit(part[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> queryParameter(std::string_view url, std::string_view name) {
+  const std::size_t question = url.find('?');
+  if (question == std::string_view::npos) return std::nullopt;
+  std::string_view query = url.substr(question + 1);
+  query = query.substr(0, query.find('#'));
+  while (!query.empty()) {
+    const std::size_t amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    const std::size_t eq = pair.find('=');
+    if (decodeQueryPart(pair.substr(0, eq)) == name)
+      return eq == std::string_view::npos ? std::string() : decodeQueryPart(pair.substr(eq + 1));
+    if (amp == std::string_view::npos) break;
+    query = query.substr(amp + 1);
+  }
+  return std::nullopt;
+}
+
 bool isWebAddress(std::string_view url) {
   for (const char ch : url) {
     const unsigned char c = static_cast<unsigned char>(ch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,16 @@ enum class RedirectScope { SameOrigin, SameHost, SameScheme };
 
 // Whether a fetch of `from` may follow a redirect to `to` (an absolute address).
 bool mayRedirect(std::string_view from, std::string_view to, RedirectScope scope);
+
+// Whether two http or https addresses share one origin: the same scheme, the same
+// host (in any case, "user@" left out) and the same port (the scheme's own when none
+// is written). Anything that is not such an address shares no origin.
+bool sameOrigin(std::string_view a, std::string_view b);
+
+// The value of the first query parameter called `name` (the query lies between "?"
+// and "#"), percent-decoded, "+" read as a blank; the names are compared decoded.
+// Nothing when the address has no such parameter. A "%" not followed by two hex
+// digits stays as it is.
+std::optional<std::string> queryParameter(std::string_view url, std::string_view name);
 
 }  // namespace platform::runtime

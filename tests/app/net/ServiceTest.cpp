@@ -9,6 +9,7 @@
 #include "app/core/IMainUI.h"
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/model/general/KStaticVO.h"
+#include "app/module/general/GeneralModelLocator.h"
 #include "app/net/ServiceFixture.h"
 #include "platform/controls/ScreenNavigatorItem.h"
 #include "platform/display/Sprite.h"
@@ -404,6 +405,32 @@ TEST_F(ServiceTest, ANetworkFailureFilesTheRecordRechecksAndEndsTheList) {
   EXPECT_EQ(record.responeString(), "partial");
   EXPECT_EQ(record.nRuningTime(), 40);
   EXPECT_TRUE(std::isnan(record.serverGetDateTime));
+}
+
+TEST_F(ServiceTest, APasswordIsNotKeptOnceSentAndSuchARequestIsNotRepeated) {
+  const std::vector<std::string> passwordKeys = {"password", "password2", "oldpassword", "newpassword", "newpassword2"};
+  Value data = Value::object({{"mobile", "13800000000"}});
+  for (const auto& key : passwordKeys) data.set(key, "pw-" + key);
+  auto command = std::make_shared<RecordingCommand>();
+  rt.http.scriptReply("", R"({"error":{"debug":"needlogin"}})");
+  Service::send("login/editpwd", command, data);
+  for (const auto& key : passwordKeys) EXPECT_EQ(lastBody().get(key).asString(), "pw-" + key) << key;
+  const Service& channel = Service::getInstance("login/editpwd");
+  EXPECT_TRUE(channel.sentPassword());
+  for (const auto& key : passwordKeys) EXPECT_FALSE(channel.urlVariablesData().has(key)) << key;
+  EXPECT_EQ(channel.urlVariablesData().get("mobile").asString(), "13800000000");
+  EXPECT_EQ(data.get("password").asString(), "pw-password");  // the sender's object is its own
+  rt.advance(0);
+
+  // Refused for a login: after the login nothing goes out again without its passwords.
+  GeneralModelLocator::getInstance().action = std::string("login/editpwd");
+  const size_t sent = rt.http.requests().size();
+  GeneralModelLocator::getInstance().repeatReqeustAction();
+  EXPECT_EQ(rt.http.requests().size(), sent);
+
+  // The next send without a password is kept whole again.
+  Service::send("login/editpwd", command, Value::object({{"mobile", "1"}}));
+  EXPECT_FALSE(Service::getInstance("login/editpwd").sentPassword());
 }
 
 TEST_F(ServiceTest, TheRememberedActionIsSentAgainWithTheNewSession) {

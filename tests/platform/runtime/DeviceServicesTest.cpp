@@ -48,6 +48,30 @@ TEST(WebAddress, TakesHttpAndHttpsWithAHostOnly) {
   }
 }
 
+TEST(WebAddress, ReadsQueryParametersDecodedAndOnlyAsWholeNames) {
+  struct Case {
+    const char* url;
+    const char* name;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"https://club.example/p?a=1&uid=7", "uid", "7"},
+      {"https://club.example/p?uid=7&uid=8", "uid", "7"},
+      {"https://club.example/p?xuid=7", "uid", std::nullopt},
+      {"https://club.example/p?next=a%26uid%3D7", "uid", std::nullopt},
+      {"https://club.example/p?next=x&uid=", "uid", ""},
+      {"https://club.example/p?uid", "uid", ""},
+      {"https://club.example/p#uid=7", "uid", std::nullopt},
+      {"https://club.example/p?a=1#uid=7", "uid", std::nullopt},
+      {"https://club.example/p?k=%E8%BD%A6%2B1+2", "k", "车+1 2"},
+      {"https://club.example/p?%75id=7", "uid", "7"},
+      {"https://club.example/p?k=100%&j=%4", "k", "100%"},
+      {"https://club.example/p?k=%zz", "k", "%zz"},
+      {"https://club.example/uid=7", "uid", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(queryParameter(c.url, c.name), c.value) << c.url;
+}
+
 TEST(CalendarDate, ReadsDaysTheCalendarHasAndWritesThemBack) {
   EXPECT_EQ(CalendarDate::parse("2014-06-30"), (CalendarDate{2014, 6, 30}));
   EXPECT_EQ(CalendarDate::parse("2014-6-3"), (CalendarDate{2014, 6, 3}));

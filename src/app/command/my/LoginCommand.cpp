@@ -18,9 +18,6 @@ void LoginCommand::execute() {
   Data::getInstance().appData.appToken().forEach([&](const std::string& key, const Value& v) { request.set(key, v); });
   if (const Value back = request.get("back"); back.isFunction()) back_ = back;
   Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), request);
-  // The body is on its way; the channel keeps this object for a repeat, and it must not
-  // keep the password with it.
-  request.remove("password");
 }
 
 void LoginCommand::result(bool isSuccessful, const Value& data) {

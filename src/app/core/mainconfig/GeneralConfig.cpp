@@ -17,14 +17,21 @@
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
+#include "app/command/my/FindpwdCommand.h"
 #include "app/command/my/LoginCommand.h"
 #include "app/command/my/LogoutCommand.h"
+#include "app/command/my/MobileMsgCommand.h"
+#include "app/command/my/NewCarCommand.h"
+#include "app/command/my/RegisterCommand.h"
+#include "app/command/my/ResetpwdCommand.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
-#include "app/module/my/MyScreen.h"
-#include "app/module/my/MyScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
+#include "app/module/my/MyScreen.h"
+#include "app/module/my/MyScreenMediator.h"
+#include "app/module/my/RegisterScreen.h"
+#include "app/module/my/RegisterScreenMediator.h"
 
 namespace app {
 
@@ -33,6 +40,7 @@ namespace app {
 void GeneralConfig::mediators() {
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
+  mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
@@ -57,6 +65,12 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_DEALER_EVENT).toCommand<SearchDealerCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_SERVICE_STATION_EVENT).toCommand<SearchServiceStationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT).toCommand<IllegalCityCommand>();
+  // The account forms open from the login panel at any time, so their commands exist from the start.
+  commandMap->map<UserInfoEvent>(UserInfoEvent::REGISTE_EVENT).toCommand<RegisterCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::NEWCAR_EVENT).toCommand<NewCarCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::MOBILEMSG_EVENT).toCommand<MobileMsgCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::FINDPWD_EVENT).toCommand<FindpwdCommand>();
+  commandMap->map<UserInfoEvent>(UserInfoEvent::RESETPWD_EVENT).toCommand<ResetpwdCommand>();
 }
 
 }  // namespace app

@@ -98,6 +98,9 @@ void GeneralModelLocator::repeatReqeustAction() {
   // tables, must not send a refused upload, delete or order a second time.
   action = std::string();
   Service& channel = Service::getInstance(repeated);
+  // A request that carried a password (the password change) is not kept with it: the
+  // member sends it again from the form.
+  if (channel.sentPassword()) return;
   // Copies, since sending replaces what the channel holds.
   const auto command = channel.command();
   const Value data = channel.urlVariablesData();
