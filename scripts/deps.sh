@@ -6,6 +6,8 @@ set -euo pipefail
 SORVANI_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-positioning-dev libgl-dev
+  # QtKeychain loads libsecret at run time to reach the desktop's Secret Service.
+  qtkeychain-qt6-dev libsecret-1-0
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev zlib1g-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-font-awesome

@@ -25,6 +25,7 @@
 #include "platform/qt/DesktopSocialShare.h"
 #include "platform/qt/DialogAnswers.h"
 #include "platform/qt/QtCamera.h"
+#include "platform/qt/QtCredentialStore.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFontRegistry.h"
 #include "platform/qt/QtHttpClient.h"
@@ -96,11 +97,13 @@ struct DeviceServices {
   platform::qt::QtCamera camera;
 };
 
-// The saved data store, the club server's client and the network probe.
+// The saved data store, the secrets, the club server's client and the network probe.
 struct StoreAndNetwork {
   StoreAndNetwork(runtime::Scheduler& scheduler, const runtime::Settings& settings)
-      : localStore(settings.dataDir), http(scheduler), probe(http, scheduler, settings.probe) {}
+      : localStore(settings.dataDir), credentials(settings.dataDir), http(scheduler),
+        probe(http, scheduler, settings.probe) {}
   runtime::SqliteLocalStore localStore;  // with the first-start mark
+  platform::qt::QtCredentialStore credentials;  // the keyring, else a private file in the data folder
   platform::qt::QtHttpClient http;
   runtime::HttpNetworkProbe probe;
 };
@@ -210,6 +213,7 @@ int runClient(const CommandLine& options, const runtime::Settings& settings,
   r.camera = &device.camera;
   r.textEditors = &services.textEditors;
   r.localStore = &storeAndNetwork.localStore;
+  r.credentials = &storeAndNetwork.credentials;
   r.http = &storeAndNetwork.http;
   r.probe = &storeAndNetwork.probe;
   r.settings = settings;

@@ -12,6 +12,8 @@ namespace {
 constexpr RunScript::Verb kVerbs[] = {
     {"wait", "MS", "let MS milliseconds pass"},
     {"tap", "X Y", "tap at X, Y (device pixels of the window)"},
+    {"tap-text", "TEXT", "tap the centre of the first visible object showing TEXT (the rest of the line)"},
+    {"wait-text", "TEXT MS", "wait until an object showing TEXT is visible; fail after MS milliseconds"},
     {"drag", "X1 Y1 X2 Y2 MS", "drag from X1, Y1 to X2, Y2 over MS milliseconds"},
     {"wheel", "X Y DY", "turn the mouse wheel at X, Y by DY pixels (positive: further down)"},
     {"settle", "", "wait until fades and slides in progress have ended (at most 5 s)"},
@@ -90,6 +92,23 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
   if (verb == "tap") {
     c.kind = ScriptCommand::Kind::Tap;
     return numbers(2, {&c.x1, &c.y1});
+  }
+  if (verb == "tap-text") {
+    c.kind = ScriptCommand::Kind::TapText;
+    c.text = std::string(rest);
+    return c.text.empty() ? "tap-text needs a text" : "";
+  }
+  if (verb == "wait-text") {
+    // The time is the last word; the text is all before it, inner blanks included.
+    c.kind = ScriptCommand::Kind::WaitText;
+    const size_t blank = rest.find_last_of(" \t");
+    if (blank == std::string_view::npos) return "wait-text needs a text and a time: wait-text TEXT MS";
+    const auto ms = number(rest.substr(blank + 1));
+    if (!ms) return "not a number: \"" + std::string(rest.substr(blank + 1)) + "\"";
+    if (*ms < 0) return "wait-text needs a time of 0 or more";
+    c.ms = *ms;
+    c.text = std::string(trim(rest.substr(0, blank)));
+    return {};
   }
   if (verb == "drag") {
     c.kind = ScriptCommand::Kind::Drag;

@@ -14,7 +14,9 @@
 #include <fstream>
 
 #include "platform/display/Display.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DisplayTreeDump.h"
+#include "platform/display/Stage.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/NativeApplication.h"
@@ -32,7 +34,51 @@ constexpr double kShotSettleMs = 300;
 constexpr double kSettlePollMs = 16;
 constexpr int kSettleQuietPolls = 2;
 
+// wait-text looks once a frame.
+constexpr double kTextPollMs = 16;
+
 std::string describe(const ScriptCommand& c) { return "script line " + std::to_string(c.line); }
+
+// Shown as the dump counts it: visible, and not fully transparent.
+bool isShown(const display::DisplayObject& o) { return o.visible() && o.alpha() > 0; }
+
+// The first object under `o` (itself included, in the dump's order) that shows `text`
+// with some part inside `clip`, every ancestor shown; the centre of that part, in device pixels.
+// `toDevice` maps the space of `o`'s stage to device pixels.
+std::optional<display::Point> findShownText(const display::DisplayObject& o, const display::DisplayObject& space,
+                                            const display::Matrix& toDevice, const display::Rect& clip,
+                                            const std::string& text) {
+  if (!isShown(o)) return std::nullopt;
+  if (o.visibleText() == text) {
+    const display::Rect seen = toDevice.mapRect(o.getBounds(&space)).intersection(clip);
+    if (!seen.isEmpty()) return display::Point{seen.x + seen.width / 2, seen.y + seen.height / 2};
+  }
+  const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&o);
+  if (!container) return std::nullopt;
+  display::Rect inner = clip;
+  if (const auto& own = container->clipRect())
+    inner = inner.intersection(container->getTransformationMatrix(&space).then(toDevice).mapRect(*own));
+  if (inner.isEmpty()) return std::nullopt;
+  for (const auto& child : container->children())
+    if (auto at = findShownText(*child, space, toDevice, inner, text)) return at;
+  return std::nullopt;
+}
+
+// Where a member would tap to hit `text`: on the stage (within its area), else on the overlay.
+std::optional<display::Point> findShownText(const display::Display* d, const std::string& text) {
+  if (!d || text.empty()) return std::nullopt;
+  const display::Stage& stage = *d->stage();
+  const display::Rect& vp = d->viewPort();
+  // The stage stretched over the viewport, as the display paints it.
+  const double sx = stage.stageWidth() > 0 ? vp.width / stage.stageWidth() : 1;
+  const double sy = stage.stageHeight() > 0 ? vp.height / stage.stageHeight() : 1;
+  const display::Matrix toDevice = display::Matrix::scaling(sx, sy).then(display::Matrix::translation(vp.x, vp.y));
+  if (auto at = findShownText(stage, stage, toDevice, vp, text)) return at;
+  const display::Stage& overlay = *d->overlay();
+  return findShownText(overlay, overlay, display::Matrix{}, {0, 0, d->surfaceWidth(), d->surfaceHeight()}, text);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 struct ScriptRunner::Pointer {
@@ -111,6 +157,22 @@ void ScriptRunner::runNext() {
         release(x, y);
         step(0);
       });
+      return;
+    case Kind::TapText: {
+      const auto at = findShownText(window_.display(), c.text);
+      if (!at) {
+        fail(c, "tap-text: no visible object shows " + quoted(c.text));
+        break;
+      }
+      press(at->x, at->y);
+      timer_.replace(kTapHoldMs, [this, x = at->x, y = at->y] {
+        release(x, y);
+        step(0);
+      });
+      return;
+    }
+    case Kind::WaitText:
+      waitText(c, scheduler_.now() + c.ms);
       return;
     case Kind::Drag: {
       press(c.x1, c.y1);
@@ -208,6 +270,20 @@ void ScriptRunner::settle(const ScriptCommand& c, double waitedMs, int quietPoll
     return;
   }
   timer_.replace(kSettlePollMs, [this, c, waitedMs, quietPolls] { settle(c, waitedMs + kSettlePollMs, quietPolls); });
+}
+
+void ScriptRunner::waitText(const ScriptCommand& c, double deadline) {
+  if (findShownText(window_.display(), c.text)) {
+    step(0);
+    return;
+  }
+  if (scheduler_.now() >= deadline) {
+    fail(c, "wait-text: no visible object shows " + quoted(c.text) + " after " + std::to_string(int(c.ms)) + " ms");
+    step(0);
+    return;
+  }
+  // Whole polls only: a last step cut to the deadline can round to no time at all and never arrive.
+  timer_.replace(kTextPollMs, [this, c, deadline] { waitText(c, deadline); });
 }
 
 namespace {

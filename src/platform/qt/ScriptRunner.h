@@ -25,7 +25,8 @@ struct ScriptRunOptions {
 
 // Plays a script against the window as a person would: taps and drags become
 // mouse events of the window's widget, "key back" the back key, "type" text for
-// the focused native editor. It starts when the app shows its first screen and
+// the focused native editor; "tap-text" and "wait-text" find what they look for
+// by the text a member sees, among the objects the dump counts as visible. It starts when the app shows its first screen and
 // paces itself on the run clock. A command that fails writes a diagnostics line
 // and the run goes on; "quit" then ends it with code 1.
 class ScriptRunner {
@@ -55,6 +56,8 @@ class ScriptRunner {
   // Whether a fade or slide is on its way on the window's display.
   bool changing() const;
   void settle(const ScriptCommand& c, double waitedMs, int quietPolls);
+  // Looks for the text about every frame until it shows or the run clock reaches `deadline`.
+  void waitText(const ScriptCommand& c, double deadline);
   void dragStep(const ScriptCommand& c, int i, int steps);
   void fail(const ScriptCommand& c, const std::string& why);
   void finish();

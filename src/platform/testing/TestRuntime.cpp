@@ -15,6 +15,7 @@ TestRuntime::TestRuntime(runtime::DeviceInfo device)
   r.probe = &probe;
   r.localStore = &localStore;
   r.textEditors = &textEditors;
+  r.credentials = &credentials;
   r.webViews = &webViews;
   r.dialogs = &dialogs;
   r.imagePicker = &imagePicker;

@@ -11,6 +11,7 @@
 #include "platform/testing/RecordingDisplayHost.h"
 #include "platform/testing/FakeAppQuery.h"
 #include "platform/testing/FakeCamera.h"
+#include "platform/testing/FakeCredentialStore.h"
 #include "platform/testing/FakeDialogs.h"
 #include "platform/testing/FakeImagePicker.h"
 #include "platform/testing/FakeLocationService.h"
@@ -45,6 +46,7 @@ class TestRuntime {
   FakeNetworkProbe probe{scheduler};
   MemoryLocalStore localStore;
   FakeNativeTextEditorFactory textEditors;
+  FakeCredentialStore credentials;
 
   // The device services.
   FakeWebViewFactory webViews{scheduler};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -83,7 +84,7 @@ TEST(CommandLine, HelpIsASwitchOfItsOwn) {
 
 // The lists come from the parsers' own tables, and every entry of them is checked to be
 // taken by its parser, so neither the help nor the README can fall behind the parsers.
-TEST(CommandLine, TheHelpAndTheReadmeNameEveryOptionAndTheHelpEveryScriptVerb) {
+TEST(CommandLine, TheHelpAndTheReadmeNameEveryOptionAndEveryScriptVerb) {
   const std::string help = CommandLine::helpText();
   std::ifstream readmeFile(std::string(SORVANI_SOURCE_DIR) + "/README.md");
   ASSERT_TRUE(readmeFile.good());
@@ -100,11 +101,23 @@ TEST(CommandLine, TheHelpAndTheReadmeNameEveryOptionAndTheHelpEveryScriptVerb) {
     EXPECT_EQ(p.error.find("unknown option"), std::string::npos) << name << ": " << p.error;
   }
 
+  // The README lists the verbs in the --script option's text, wrapped over its lines.
+  std::string flatReadme;
+  for (const char ch : readme)
+    if (!std::isspace(static_cast<unsigned char>(ch)) || (!flatReadme.empty() && flatReadme.back() != ' '))
+      flatReadme += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+  const size_t scriptAt = flatReadme.find(" --script FILE ");
+  ASSERT_NE(scriptAt, std::string::npos);
+  const std::string readmeVerbs = flatReadme.substr(scriptAt, flatReadme.find(" --shot ", scriptAt) - scriptAt);
+
   ASSERT_GE(RunScript::verbs().size(), 11u);
   for (const RunScript::Verb& v : RunScript::verbs()) {
     const std::string name(v.name);
     const std::string spelled = v.arguments.empty() ? name : name + " " + std::string(v.arguments);
     EXPECT_NE(help.find("\n  " + spelled + " "), std::string::npos) << spelled << " is missing from:\n" << help;
+    const bool inReadme = readmeVerbs.find(" " + spelled + ",") != std::string::npos ||
+                          readmeVerbs.find(" " + spelled + " ") != std::string::npos;
+    EXPECT_TRUE(inReadme) << spelled << " is missing from the README's verbs: " << readmeVerbs;
     EXPECT_FALSE(v.help.empty()) << name;
     const auto p = RunScript::parse(name);
     EXPECT_EQ(p.error.find("unknown command"), std::string::npos) << name << ": " << p.error;

@@ -33,6 +33,12 @@ ScriptCommand settle() {
   return c;
 }
 
+ScriptCommand waitText(std::string text, double ms) {
+  ScriptCommand c = cmd(Kind::WaitText, {}, std::move(text));
+  c.ms = ms;
+  return c;
+}
+
 struct GoodLine {
   const char* line;
   ScriptCommand expected;
@@ -44,6 +50,10 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"wait 0", cmd(Kind::Wait, {0})},
       {"tap 10 20.5", cmd(Kind::Tap, {10, 20.5})},
       {"  tap\t1   2  ", cmd(Kind::Tap, {1, 2})},
+      {"tap-text 登录", cmd(Kind::TapText, {}, "登录")},
+      {"tap-text  Log in  now ", cmd(Kind::TapText, {}, "Log in  now")},
+      {"wait-text 欢迎 回来 3000", waitText("欢迎 回来", 3000)},
+      {"wait-text 2024 0", waitText("2024", 0)},
       {"drag 320 900 320 200 500", cmd(Kind::Drag, {320, 900, 320, 200, 500})},
       {"wheel 320 600 -240.5", wheel(320, 600, -240.5)},
       {"settle", settle()},
@@ -83,6 +93,11 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"key home", "unknown key"},
       {"key", "unknown key"},
       {"type", "type needs a text"},
+      {"tap-text", "tap-text needs a text"},
+      {"wait-text 3000", "wait-text needs a text and a time"},
+      {"wait-text 登录", "wait-text needs a text and a time"},
+      {"wait-text 登录 soon", "not a number: \"soon\""},
+      {"wait-text 登录 -1", "0 or more"},
       {"shot", "shot needs a file"},
       {"shot picture.jpg", ".png"},
       {"dump", "dump needs a file"},

@@ -8,8 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "WindowFixture.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/FadeTransitionManager.h"
 #include "platform/controls/ScreenNavigator.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace platform::qt {
 namespace {
@@ -175,6 +179,113 @@ TEST_F(WindowRun, StartsWithoutAFirstScreenAfterTheTimeoutAndQuitsAtTheEndWhenAs
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_NE(diagnostics[0].find("no first screen after 15000 ms"), std::string::npos);
   EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+// Buttons on the 50 x 100 stage that count their taps, found by their labels.
+struct TextRun : WindowRun {
+  testsupport::QtTextEngineInUse engine;
+  std::vector<display::Point> stageTouches;  // where the taps began, in stage points
+
+  void SetUp() override {
+    WindowRun::SetUp();
+    listening_.push_back(display.stage()->addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+      for (const auto& t : static_cast<display::TouchEvent&>(e).touches())
+        if (t.phase == TouchPhase::Began) stageTouches.push_back({t.globalX, t.globalY});
+    }));
+  }
+  std::shared_ptr<int> button(display::DisplayObjectContainer& parent, const std::string& label, double y) {
+    auto b = std::make_shared<controls::Button>();
+    b->setLabel(label);
+    b->setPosition(0, y);
+    b->setSize(50, 20);  // room for its label: an overflowing label would show past a clipping
+    parent.addChild(b);
+    b->validate();
+    auto taps = std::make_shared<int>(0);
+    listening_.push_back(b->addEventListener(display::Event::TRIGGERED, [taps](display::Event&) { ++*taps; }));
+    return taps;
+  }
+  // A layer of the stage; hidden ones and clipped ones hold matches no member can see.
+  std::shared_ptr<display::Sprite> layer() { return display.stage()->addChild(std::make_shared<display::Sprite>()); }
+};
+
+TEST_F(TextRun, TapTextTapsTheFirstMatchAMemberCanSeeAtItsCentre) {
+  auto hidden = layer();
+  hidden->setVisible(false);
+  auto hiddenTaps = button(*hidden, "登录 now", 0);
+  auto faded = layer();
+  faded->setAlpha(0);
+  auto fadedTaps = button(*faded, "登录 now", 0);
+  auto clipped = layer();
+  clipped->setClipRect(display::Rect{0, 0, 50, 20});
+  auto clippedTaps = button(*clipped, "登录 now", 40);  // below the clipping
+  auto offStage = layer();
+  auto offStageTaps = button(*offStage, "登录 now", 120);
+  auto shown = layer();
+  auto otherTaps = button(*shown, "登录", 20);
+  auto firstTaps = button(*shown, "登录 now", 60);
+  auto secondTaps = button(*shown, "登录 now", 80);
+
+  auto run = runner("tap-text 登录 now\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(200);
+
+  EXPECT_EQ(*firstTaps, 1);
+  for (const auto& none : {hiddenTaps, fadedTaps, clippedTaps, offStageTaps, otherTaps, secondTaps})
+    EXPECT_EQ(*none, 0);
+  ASSERT_EQ(stageTouches.size(), 1u);
+  EXPECT_EQ(stageTouches[0].x, 25);
+  EXPECT_EQ(stageTouches[0].y, 70);
+  EXPECT_TRUE(diagnostics.empty());
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(TextRun, TapTextFailsTheRunNamingTheTextWhenNoMemberCouldSeeIt) {
+  auto clipped = layer();
+  clipped->setClipRect(display::Rect{0, 0, 50, 30});
+  auto clippedTaps = button(*clipped, "退出登录", 40);  // past the clipping's edge
+  auto hidden = layer();
+  hidden->setVisible(false);
+  auto hiddenTaps = button(*hidden, "退出登录", 50);
+
+  auto run = runner("tap-text 退出登录\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(200);
+
+  EXPECT_EQ(*clippedTaps + *hiddenTaps, 0);
+  EXPECT_TRUE(stageTouches.empty());
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 1: tap-text: no visible object shows \"退出登录\""), std::string::npos)
+      << diagnostics[0];
+  EXPECT_EQ(exits, std::vector<int>{1});
+}
+
+TEST_F(TextRun, WaitTextWaitsForTheTextToShowAndFailsAfterItsTimeOtherwise) {
+  auto shown = layer();
+  std::shared_ptr<int> taps;
+  scheduler.setTimeout(300, [&] { taps = button(*shown, "张三", 40); });
+  auto run = runner("wait-text 张三 1000\ntap-text 张三\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(299);
+  EXPECT_TRUE(exits.empty());
+  scheduler.advanceTo(600);
+  ASSERT_TRUE(taps);
+  EXPECT_EQ(*taps, 1);
+  EXPECT_TRUE(diagnostics.empty());
+  EXPECT_EQ(exits, std::vector<int>{0});
+
+  // A start time whose sums round badly, as a real run's clock gives them.
+  const double start = 16156.515610000004;
+  scheduler.advanceTo(start);
+  auto never = runner("wait-text 李四 400\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(start + 390);
+  EXPECT_EQ(exits.size(), 1u) << "still waiting";
+  scheduler.advanceTo(start + 500);
+  EXPECT_EQ(exits, (std::vector<int>{0, 1}));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 1: wait-text: no visible object shows \"李四\" after 400 ms"),
+            std::string::npos)
+      << diagnostics[0];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Texture.h"
+#include "platform/runtime/CredentialStore.h"
 #include "platform/runtime/CalendarDate.h"
 #include "platform/runtime/ErrorEvent.h"
 #include "platform/runtime/GeoPositionEvent.h"
@@ -288,6 +289,23 @@ TEST(FakeSocialShare, EndsEachShareInTheOutcomeTheTestChooses) {
   EXPECT_EQ(got, (std::vector<std::string>{"error 23 {\"message\":\"no\"}", "complete 23 1 null", "cancel 22"}));
   EXPECT_EQ(rt.share.platforms().at(22)["appID"].asString(), "wx0123456789abcdef");
   EXPECT_EQ(rt.share.shares()[1].content["text"].asString(), "two");
+}
+
+// Every fixture's runtime has a credential store, so the app's tests reach it as the app does.
+TEST(FakeCredentialStore, IsTheRuntimesStoreAndARefusedWriteKeepsWhatWasThere) {
+  TestRuntime rt;
+  CredentialStore* store = Runtime::current().credentials;
+  ASSERT_EQ(store, &rt.credentials);
+  EXPECT_EQ(store->read("passkey"), std::nullopt);
+  EXPECT_TRUE(store->write("passkey", "k-1"));
+  rt.credentials.refuseWrites = true;
+  EXPECT_FALSE(store->write("passkey", "k-2"));
+  EXPECT_EQ(store->read("passkey"), "k-1");
+  EXPECT_EQ(rt.credentials.writes(), 2);
+  EXPECT_TRUE(store->remove("passkey"));
+  EXPECT_EQ(store->read("passkey"), std::nullopt);
+  EXPECT_TRUE(rt.credentials.secrets().empty());
+  EXPECT_EQ(rt.credentials.removes(), 1);
 }
 
 }  // namespace
