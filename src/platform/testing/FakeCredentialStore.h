@@ -16,6 +16,8 @@ class FakeCredentialStore final : public runtime::CredentialStore {
  public:
   // While set, write fails and the secret under the name stays as it was; remove still works.
   bool refuseWrites = false;
+  // While set, every call fails, as a locked keyring's do.
+  bool locked = false;
 
   bool write(std::string_view name, std::string_view secret) override;
   std::optional<std::string> read(std::string_view name) override;
@@ -26,6 +28,9 @@ class FakeCredentialStore final : public runtime::CredentialStore {
   int removes() const { return removes_; }
   // What the store holds, by name.
   const std::map<std::string, std::string, std::less<>>& secrets() const { return secrets_; }
+  std::map<std::string, std::string, std::less<>>& secrets() { return secrets_; }
+  // The secret under the name, read without counting as a call.
+  std::optional<std::string> secret(std::string_view name) const;
 
  private:
   std::map<std::string, std::string, std::less<>> secrets_;

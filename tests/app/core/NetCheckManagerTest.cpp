@@ -6,7 +6,7 @@
 #include "app/core/AppConfig.h"
 #include "app/core/AppData.h"
 #include "app/core/AppServices.h"
-#include "app/core/TestCredentialStore.h"
+#include "platform/testing/FakeCredentialStore.h"
 #include "app/net/ServiceFixture.h"
 #include "app/utils/LocalStoreManager.h"
 #include "platform/display/Sprite.h"
@@ -86,7 +86,7 @@ TEST_F(NetCheckManagerTest, AnOfflineStartRunsOnTheSavedCopy) {
 }
 
 TEST_F(NetCheckManagerTest, AnOfflineStartTakesThePassKeyBackFromTheCredentialStore) {
-  TestCredentialStore credentials;
+  platform::testing::FakeCredentialStore credentials;
   rt.runtime().credentials = &credentials;
   store().setUid("42");
   store().setPassKey("k9");

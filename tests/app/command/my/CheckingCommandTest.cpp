@@ -49,7 +49,7 @@ TEST_F(CheckingCommandTest, AConfirmedLoginBecomesTheSessionAndIsSaved) {
   EXPECT_EQ(saved.get("uid").asString(), "5");
   EXPECT_FALSE(saved.has("passKey"));
   EXPECT_TRUE(saved.has("roleVO"));
-  EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p5new"));
+  EXPECT_EQ(credentials.secret(Data::kPassKeyCredential), std::optional<std::string>("p5new"));
   EXPECT_EQ(notice(), "");
 }
 
@@ -70,7 +70,7 @@ TEST_F(CheckingCommandTest, ARefusalOrAnIncompleteReplyChangesNothing) {
     EXPECT_EQ(*store().passKey(), "");
     EXPECT_EQ(store().roleVO(), nullptr);
     EXPECT_TRUE(savedCopy().isNull());
-    EXPECT_FALSE(credentials.passKey());
+    EXPECT_FALSE(credentials.secret(Data::kPassKeyCredential));
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(SavedSessionTest, AnErrorReplyToTheCheckEndsTheSavedSession) {
   EXPECT_EQ(saved.get("uid").toString(), "");
   EXPECT_TRUE(Data::readSavedCopy().get("passKey").isNullish());
   EXPECT_TRUE(saved.get("roleVO").isNullish());
-  EXPECT_FALSE(credentials.passKey());
+  EXPECT_FALSE(credentials.secret(Data::kPassKeyCredential));
   EXPECT_TRUE(Data::getInstance().savedSessionEnded());
 }
 
@@ -138,7 +138,7 @@ TEST_F(SavedSessionTest, ASessionTheStoreHoldsIsSavedAsItIs) {
   store().setPassKey(Value("p7"));
   const Value saved = quitAndRead();
   EXPECT_EQ(saved.get("uid").toString(), "7");
-  EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p7"));
+  EXPECT_EQ(credentials.secret(Data::kPassKeyCredential), std::optional<std::string>("p7"));
   EXPECT_TRUE(saved.get("roleVO").isNullish());
 }
 

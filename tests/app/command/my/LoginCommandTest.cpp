@@ -55,7 +55,7 @@ TEST_F(LoginCommandTest, OnlyAReplyWithBothKeysLogsIn) {
     SCOPED_TRACE(c.name);
     Data::getInstance().initGameData();
     LocalStoreManager::remove(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN);
-    credentials.secrets.clear();
+    credentials.secrets().clear();
     backs = 0;
     refuse();
     ASSERT_TRUE(loginPanelOpen());
@@ -74,7 +74,7 @@ TEST_F(LoginCommandTest, OnlyAReplyWithBothKeysLogsIn) {
       EXPECT_FALSE(saved.has("passKey"));
       EXPECT_EQ(saved.stringify().find("\"p5\""), std::string::npos) << saved.stringify();
       EXPECT_EQ(saved.get("roleVO").get("username").toString(), "老司机");
-      EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p5"));
+      EXPECT_EQ(credentials.secret(Data::kPassKeyCredential), std::optional<std::string>("p5"));
       EXPECT_FALSE(loginPanelOpen());
       EXPECT_EQ(sent("delalbum"), refusedSends + 1);
       EXPECT_EQ(backs, 1);
@@ -83,7 +83,7 @@ TEST_F(LoginCommandTest, OnlyAReplyWithBothKeysLogsIn) {
       EXPECT_EQ(*store().passKey(), "");
       EXPECT_EQ(store().roleVO(), nullptr);
       EXPECT_TRUE(savedCopy().isNullish());
-      EXPECT_FALSE(credentials.passKey());
+      EXPECT_FALSE(credentials.secret(Data::kPassKeyCredential));
       EXPECT_TRUE(loginPanelOpen());
       EXPECT_EQ(sent("delalbum"), refusedSends);
       EXPECT_EQ(backs, 0);
@@ -196,7 +196,7 @@ TEST_F(LoginCommandTest, WithoutAKeepingCredentialStoreTheSessionLastsForTheRunO
   for (const Case c : {Case{"no credential store", false}, Case{"a refusing credential store", true}}) {
     SCOPED_TRACE(c.name);
     rt.runtime().credentials = c.withStore ? &credentials : nullptr;
-    credentials.refuse = c.withStore;
+    credentials.locked = c.withStore;
     login();
     answer(R"({"uid":5,"passkey":"p5","username":"老司机"})");
     EXPECT_EQ(notice(), "登陆成功");
@@ -214,7 +214,7 @@ TEST_F(LoginCommandTest, WithoutAKeepingCredentialStoreTheSessionLastsForTheRunO
     MyModelLocator::getInstance().login();
     EXPECT_EQ(sent("checking"), checks) << "the next start finds no session";
   }
-  credentials.refuse = false;
+  credentials.locked = false;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(LogoutCommandTest, EndsTheSessionOnTheDeviceAndTheNextStartChecksNothing)
   EXPECT_EQ(store().hotthreadDetailVector(), nullptr);
   EXPECT_EQ(store().mallProductVector(), nullptr);
   EXPECT_EQ(GeneralModelLocator::getInstance().action, std::optional<std::string>(""));
-  EXPECT_FALSE(credentials.passKey());
+  EXPECT_FALSE(credentials.secret(Data::kPassKeyCredential));
   // Written at once, and no later save of the run brings the session back.
   for (int save = 0; save < 2; ++save) {
     const Value saved = savedCopy();
@@ -76,7 +76,7 @@ TEST_F(LogoutCommandTest, AFailedLogoutChangesNothing) {
   EXPECT_EQ(*store().uid(), "5");
   ASSERT_TRUE(store().roleVO());
   EXPECT_EQ(store().myaccount(), 300);
-  EXPECT_EQ(credentials.passKey(), std::optional<std::string>("p5"));
+  EXPECT_EQ(credentials.secret(Data::kPassKeyCredential), std::optional<std::string>("p5"));
   EXPECT_EQ(savedCopy().get("uid").toString(), "5");
 }
 

@@ -9,7 +9,7 @@
 #include "app/command/general/GeneralFixture.h"
 #include "app/core/AppConfig.h"
 #include "app/core/Data.h"
-#include "app/core/TestCredentialStore.h"
+#include "platform/testing/FakeCredentialStore.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/expand/GamePopUpManager.h"
 #include "app/model/GameData.h"
@@ -96,7 +96,7 @@ class SessionFixture : public GeneralFixture {
     errors.hooks.showLoginPanel = [] { MyModelLocator::showLoginPanel(); };
   }
 
-  TestCredentialStore credentials;
+  platform::testing::FakeCredentialStore credentials;
   int backs = 0;
 };
 

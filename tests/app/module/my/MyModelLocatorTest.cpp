@@ -46,7 +46,7 @@ TEST_F(MyModelLocatorTest, ChecksTheSavedLoginOnceWithWhatTheCopyHolds) {
 
 TEST_F(MyModelLocatorTest, ThePassKeyComesBackFromTheCredentialStore) {
   save(Value::object({{"uid", "42"}, {"myaccount", 300}}));
-  credentials.secrets[std::string(Data::kPassKeyCredential)] = "k9";
+  credentials.secrets()[std::string(Data::kPassKeyCredential)] = "k9";
   MyModelLocator::getInstance().login();
   ASSERT_EQ(sentCount(), 1u);
   EXPECT_EQ(lastBody().get("uid").asString(), "42");
