@@ -69,6 +69,8 @@ class Data {
   // The copy saved under "LOGIN" with its pass key read back from the credential store,
   // as the offline start and the resume of the saved login take it; absent when none.
   static platform::runtime::Value readSavedCopy();
+  // Forgets the saved copy "LOGIN" goes with: the pass key in the credential store.
+  static void forgetSavedPassKey() { keepPassKey(""); }
   // An error reply to the session check, or a logout: from now on a save keeps no session
   // the store does not hold.
   void endSavedSession() { savedSessionEnded_ = true; }

@@ -316,6 +316,8 @@ void MyScreen::clearCache() {
               Alert::Flags{std::string(Alert::OK), std::string(Alert::CANCEL)}, [] {
                 // Every key of the store at once, the saved login and the first-start mark included.
                 LocalStoreManager::clearServer(AppConfig::POINT);
+                // The saved login's key is kept apart; it goes with the copy it belongs to.
+                Data::forgetSavedPassKey();
                 BottomTip::show(AssetsManager::getInstance().getLanguage(kClearCacheDoneId));
               });
 }

@@ -215,6 +215,7 @@ TEST_F(MyScreenTest, ClearingTheCacheAsksAndOnlyOkEmptiesTheLocalStore) {
   store().setRoleVO(member(5, "老司机"));
   LocalStoreManager::write(AppConfig::POINT, AppConfig::UID, AppConfig::MODULE, AppConfig::LOGIN,
                            Value::object({{"uid", "5"}}));
+  ASSERT_TRUE(rt->credentials.write(Data::kPassKeyCredential, "k5"));
   auto& assets = AssetsManager::getInstance();
 
   tapRow("清除缓存");
@@ -229,6 +230,7 @@ TEST_F(MyScreenTest, ClearingTheCacheAsksAndOnlyOkEmptiesTheLocalStore) {
   EXPECT_FALSE(GamePopUpManager::isPopUp(box.get()));
   EXPECT_FALSE(stored(UIManager::FIRST_IN).isNullish());
   EXPECT_FALSE(stored(AppConfig::LOGIN).isNullish());
+  EXPECT_TRUE(rt->credentials.secret(Data::kPassKeyCredential));
 
   tapRow("清除缓存");
   ASSERT_TRUE(GamePopUpManager::isPopUp(box.get()));
@@ -238,6 +240,7 @@ TEST_F(MyScreenTest, ClearingTheCacheAsksAndOnlyOkEmptiesTheLocalStore) {
   // The next start shows the guide again; the member in memory stays logged in.
   EXPECT_TRUE(stored(UIManager::FIRST_IN).isNullish());
   EXPECT_TRUE(stored(AppConfig::LOGIN).isNullish());
+  EXPECT_FALSE(rt->credentials.secret(Data::kPassKeyCredential));  // the saved login's key went with it
   ASSERT_NE(BottomTip::instance(), nullptr);
   EXPECT_EQ(BottomTip::instance()->label()->text(), assets.getLanguage("10000245"));
   EXPECT_NE(store().roleVO(), nullptr);
