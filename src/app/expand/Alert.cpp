@@ -5,6 +5,7 @@
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/expand/GamePopUpManager.h"
+#include "app/expand/SinglePanel.h"
 #include "app/themes/FontManager.h"
 #include "app/themes/MyTheme.h"
 #include "app/utils/Singleton.h"
@@ -32,20 +33,12 @@ bool Alert::show(const std::string& text, const std::string& title, std::optiona
   auto& alert = single();
   if (!alert) alert = std::make_shared<Alert>();
   alert->showContents(text, title, std::move(flags), std::move(okFun), std::move(cancelFunl), textAlign);
-  if (!GamePopUpManager::isPopUp(alert.get())) UIManager::getInstance().topPopUp(alert);
-  return GamePopUpManager::isPopUp(alert.get());
+  return openOnTop(alert);
 }
 
 const std::shared_ptr<Alert>& Alert::instance() { return single(); }
 
-struct Alert::Single {
-  std::shared_ptr<Alert> alert;
-  ~Single() {
-    if (alert && GamePopUpManager::isPopUp(alert.get())) GamePopUpManager::removePopUp(alert.get());
-  }
-};
-
-std::shared_ptr<Alert>& Alert::single() { return Singleton<Single>::get().alert; }
+std::shared_ptr<Alert>& Alert::single() { return singlePanel<Alert>(); }
 
 Alert::Alert() {
   setName("Alert");

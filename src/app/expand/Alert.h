@@ -55,7 +55,6 @@ class Alert : public BasePanel {
   void onCancel(platform::display::Event& e);
 
   // The one box, held with the app's single instances; it leaves the screen when they end.
-  struct Single;
   static std::shared_ptr<Alert>& single();
   std::string text_;
   Flags flags_{std::string(OK)};

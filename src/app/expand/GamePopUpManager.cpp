@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "app/core/Data.h"
+#include "app/core/UIManager.h"
+#include "app/expand/BasePanel.h"
+#include "app/expand/SinglePanel.h"
 #include "app/utils/Singleton.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/FocusManager.h"
@@ -228,6 +231,15 @@ std::vector<display::DisplayObject*> GamePopUpManager::popUps() {
   for (const auto& e : registry().popUps)
     if (!e.popUp.expired()) out.push_back(e.identity);
   return out;
+}
+
+}  // namespace app
+
+namespace app {
+
+bool openOnTop(const std::shared_ptr<BasePanel>& panel) {
+  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
+  return GamePopUpManager::isPopUp(panel.get());
 }
 
 }  // namespace app

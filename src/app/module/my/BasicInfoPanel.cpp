@@ -1,5 +1,6 @@
 #include "app/module/my/BasicInfoPanel.h"
 
+#include "app/expand/SinglePanel.h"
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/expand/FormTableSprit.h"
@@ -27,14 +28,7 @@ std::string language(const char* id) { return AssetsManager::getInstance().getLa
 
 }  // namespace
 
-struct BasicInfoPanel::Single {
-  std::shared_ptr<BasicInfoPanel> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<BasicInfoPanel>& BasicInfoPanel::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<BasicInfoPanel>& BasicInfoPanel::single() { return singlePanel<BasicInfoPanel>(); }
 
 const std::shared_ptr<BasicInfoPanel>& BasicInfoPanel::instance() { return single(); }
 
@@ -56,8 +50,7 @@ bool BasicInfoPanel::show(const std::string& text, const std::string& title, int
   if (!panel) panel = std::make_shared<BasicInfoPanel>();
   panel->showContents(text, title, gold, key, type, std::move(flags), std::move(okFun), std::move(cancelFunl),
                       textAlign);
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void BasicInfoPanel::showContents(const std::string& text, const std::string& title, int gold, const std::string& key,

@@ -56,7 +56,6 @@ class BasicInfoPanel : public BasePanel {
   void draw() override;
 
  private:
-  struct Single;
   static std::shared_ptr<BasicInfoPanel>& single();
 
   void fill(const RoleVO* member);

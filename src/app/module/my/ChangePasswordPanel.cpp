@@ -1,5 +1,6 @@
 #include "app/module/my/ChangePasswordPanel.h"
 
+#include "app/expand/SinglePanel.h"
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/expand/FormTableSprit.h"
@@ -33,14 +34,7 @@ TabDataVO inputRow(const char* title, const std::shared_ptr<controls::TextInput>
 
 }  // namespace
 
-struct ChangePasswordPanel::Single {
-  std::shared_ptr<ChangePasswordPanel> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<ChangePasswordPanel>& ChangePasswordPanel::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<ChangePasswordPanel>& ChangePasswordPanel::single() { return singlePanel<ChangePasswordPanel>(); }
 
 const std::shared_ptr<ChangePasswordPanel>& ChangePasswordPanel::instance() { return single(); }
 
@@ -66,8 +60,7 @@ bool ChangePasswordPanel::show(const std::string& text, const std::string& title
   if (!panel) panel = std::make_shared<ChangePasswordPanel>();
   panel->showContents(text, title, gold, key, type, std::move(flags), std::move(okFun), std::move(cancelFunl),
                       textAlign);
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void ChangePasswordPanel::showContents(const std::string& text, const std::string& title, int gold,

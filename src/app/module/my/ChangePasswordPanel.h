@@ -62,7 +62,6 @@ class ChangePasswordPanel : public BasePanel {
   void clearSecrets() override;
 
  private:
-  struct Single;
   static std::shared_ptr<ChangePasswordPanel>& single();
 
   std::shared_ptr<platform::controls::TextInput> olderPassword_;

@@ -1,5 +1,6 @@
 #include "app/module/my/FindPwdPanel.h"
 
+#include "app/expand/SinglePanel.h"
 #include <span>
 
 #include "app/core/Data.h"
@@ -29,14 +30,7 @@ constexpr double kGap = 30;
 
 }  // namespace
 
-struct FindPwdPanel::Single {
-  std::shared_ptr<FindPwdPanel> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<FindPwdPanel>& FindPwdPanel::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<FindPwdPanel>& FindPwdPanel::single() { return singlePanel<FindPwdPanel>(); }
 
 const std::shared_ptr<FindPwdPanel>& FindPwdPanel::instance() { return single(); }
 
@@ -62,8 +56,7 @@ bool FindPwdPanel::show(const std::string& title, [[maybe_unused]] Callback okFu
     panel->firstTitle_ = title;
   }
   panel->invalidate();
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void FindPwdPanel::initialize() {

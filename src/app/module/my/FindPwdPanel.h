@@ -57,7 +57,6 @@ class FindPwdPanel : public BasePanel {
   void onSendCode(platform::display::Event& e);
   void onReset(platform::display::Event& e);
 
-  struct Single;
   static std::shared_ptr<FindPwdPanel>& single();
 
   std::string firstTitle_;

@@ -1,5 +1,6 @@
 #include "app/module/my/KRegisterScreen.h"
 
+#include "app/expand/SinglePanel.h"
 #include <span>
 
 #include "app/core/Data.h"
@@ -28,14 +29,7 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v
 
 }  // namespace
 
-struct KRegisterScreen::Single {
-  std::shared_ptr<KRegisterScreen> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<KRegisterScreen>& KRegisterScreen::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<KRegisterScreen>& KRegisterScreen::single() { return singlePanel<KRegisterScreen>(); }
 
 const std::shared_ptr<KRegisterScreen>& KRegisterScreen::instance() { return single(); }
 
@@ -65,8 +59,7 @@ bool KRegisterScreen::show([[maybe_unused]] const std::string& text, [[maybe_unu
   auto& panel = single();
   if (!panel) panel = std::make_shared<KRegisterScreen>();
   panel->showContents(std::move(flags), std::move(cancelFunl));
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void KRegisterScreen::showContents(std::optional<Flags> flags, Callback cancelFunl) {

@@ -70,7 +70,6 @@ class KRegisterScreen : public BasePanel {
   void onSubmit(platform::display::Event& e);
   void onCancel(platform::display::Event& e);
 
-  struct Single;
   static std::shared_ptr<KRegisterScreen>& single();
 
   Flags flags_{std::string(OK)};

@@ -1,5 +1,6 @@
 #include "app/module/my/LoginPanel.h"
 
+#include "app/expand/SinglePanel.h"
 #include <algorithm>
 #include <initializer_list>
 #include <span>
@@ -41,14 +42,7 @@ constexpr const char* kRegisterLabel = "提交注册";
 
 }  // namespace
 
-struct LoginPanel::Single {
-  std::shared_ptr<LoginPanel> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<LoginPanel>& LoginPanel::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<LoginPanel>& LoginPanel::single() { return singlePanel<LoginPanel>(); }
 
 const std::shared_ptr<LoginPanel>& LoginPanel::instance() { return single(); }
 
@@ -80,8 +74,7 @@ bool LoginPanel::show(const std::string& title, [[maybe_unused]] Callback okFun,
     panel->firstTitle_ = title;
   }
   panel->invalidate();
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void LoginPanel::hid() {

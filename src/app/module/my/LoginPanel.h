@@ -86,7 +86,6 @@ class LoginPanel : public BasePanel {
   static void openQuickLogin(std::string_view mode);
   static void onQuickLoginLocation(platform::runtime::LocationChangeEvent& e);
 
-  struct Single;
   static std::shared_ptr<LoginPanel>& single();
 
   std::string firstTitle_;

@@ -1,5 +1,6 @@
 #include "app/module/my/MyPhonePanel.h"
 
+#include "app/expand/SinglePanel.h"
 #include "app/core/Data.h"
 #include "app/core/UIManager.h"
 #include "app/event/UserInfoEvent.h"
@@ -42,14 +43,7 @@ Value sessionField(std::optional<std::string> value) { return Value(value.value_
 
 }  // namespace
 
-struct MyPhonePanel::Single {
-  std::shared_ptr<MyPhonePanel> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<MyPhonePanel>& MyPhonePanel::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<MyPhonePanel>& MyPhonePanel::single() { return singlePanel<MyPhonePanel>(); }
 
 const std::shared_ptr<MyPhonePanel>& MyPhonePanel::instance() { return single(); }
 
@@ -83,8 +77,7 @@ bool MyPhonePanel::show(const std::string& text, const std::string& title, int g
   if (!panel) panel = std::make_shared<MyPhonePanel>();
   panel->showContents(text, title, gold, key, type, std::move(flags), std::move(okFun), std::move(cancelFunl),
                       textAlign);
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void MyPhonePanel::showContents(const std::string& text, const std::string& title, int gold, const std::string& key,

@@ -69,7 +69,6 @@ class MyPhonePanel : public BasePanel {
   void clear() override;
 
  private:
-  struct Single;
   static std::shared_ptr<MyPhonePanel>& single();
 
   void onGetCode(platform::display::Event& e);

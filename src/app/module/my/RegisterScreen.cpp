@@ -1,5 +1,6 @@
 #include "app/module/my/RegisterScreen.h"
 
+#include "app/expand/SinglePanel.h"
 #include <span>
 
 #include "app/core/Data.h"
@@ -24,14 +25,7 @@ constexpr double kGap = 20;
 
 }  // namespace
 
-struct RegisterScreen::Single {
-  std::shared_ptr<RegisterScreen> panel;
-  ~Single() {
-    if (panel && GamePopUpManager::isPopUp(panel.get())) GamePopUpManager::removePopUp(panel.get());
-  }
-};
-
-std::shared_ptr<RegisterScreen>& RegisterScreen::single() { return Singleton<Single>::get().panel; }
+std::shared_ptr<RegisterScreen>& RegisterScreen::single() { return singlePanel<RegisterScreen>(); }
 
 const std::shared_ptr<RegisterScreen>& RegisterScreen::instance() { return single(); }
 
@@ -58,8 +52,7 @@ bool RegisterScreen::show([[maybe_unused]] const std::string& text, [[maybe_unus
   auto& panel = single();
   if (!panel) panel = std::make_shared<RegisterScreen>();
   panel->showContents(std::move(flags), std::move(cancelFunl));
-  if (!GamePopUpManager::isPopUp(panel.get())) UIManager::getInstance().topPopUp(panel);
-  return GamePopUpManager::isPopUp(panel.get());
+  return openOnTop(panel);
 }
 
 void RegisterScreen::showContents(std::optional<Flags> flags, Callback cancelFunl) {

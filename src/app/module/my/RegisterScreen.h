@@ -60,7 +60,6 @@ class RegisterScreen : public BasePanel {
   void showContents(std::optional<Flags> flags, Callback cancelFunl);
   void onCancel(platform::display::Event& e);
 
-  struct Single;
   static std::shared_ptr<RegisterScreen>& single();
 
   Flags flags_{std::string(OK)};
