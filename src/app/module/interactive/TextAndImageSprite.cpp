@@ -32,13 +32,15 @@ constexpr std::size_t kLongestCode = 16;
 // a space in its second half when there is one, else at a character boundary,
 // and never inside an emoticon code ("[...]") or an entity ("&...;").
 std::size_t cutPoint(const std::string& s, std::size_t from, std::size_t limit) {
+  // Every search stays inside the piece's own bytes: a run without any stop must not be
+  // searched back to its start for each of its pieces.
   const std::size_t end = from + limit;
   const std::size_t least = from + limit / 2;
+  const std::string_view secondHalf(s.data() + least, end - least);
   std::size_t best = std::string::npos;
   for (std::string_view stop : {"。", "！", "？", "；", ". ", "! ", "? ", " "}) {
-    const std::size_t at = s.rfind(stop, end - stop.size());
-    if (at != std::string::npos && at >= least) {
-      best = at + stop.size();
+    if (const std::size_t at = secondHalf.rfind(stop); at != std::string_view::npos) {
+      best = least + at + stop.size();
       break;
     }
   }
@@ -47,10 +49,12 @@ std::size_t cutPoint(const std::string& s, std::size_t from, std::size_t limit) 
     while (best > from + 1 && (static_cast<unsigned char>(s[best]) & 0xC0) == 0x80) --best;
   }
   for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'&', ';'}}) {
-    const std::size_t at = s.rfind(open, best - 1);
-    if (at == std::string::npos || at <= from || at + kLongestCode < best) continue;
-    const std::size_t closing = s.find(close, at);
-    if (closing == std::string::npos || closing >= best) best = at;
+    const std::size_t lo = std::max(from + 1, best > kLongestCode ? best - kLongestCode : std::size_t(0));
+    if (lo >= best) continue;
+    const std::size_t near = std::string_view(s.data() + lo, best - lo).rfind(open);
+    if (near == std::string_view::npos) continue;
+    const std::size_t at = lo + near;
+    if (std::string_view(s.data() + at, best - at).find(close) == std::string_view::npos) best = at;
   }
   return best;
 }

@@ -318,4 +318,45 @@ TEST_F(LazyBodyTest, AHugeParagraphIsLaidOutInBoundedPiecesAndPasses) {
 }
 
 }  // namespace
+TEST_F(LazyBodyTest, ARunWithoutStopsIsCutAtCharactersAndNeverInsideACodeOrAnEntity) {
+  struct Case {
+    const char* name;
+    std::string run;
+    std::string shown;  // as the labels show it: entities as their characters
+  };
+  std::string latin(30000, 'k');
+  std::string chinese;
+  while (chinese.size() < 30000) chinese += "车";
+  // Codes and entities placed around where the first cuts fall.
+  std::string coded = latin;
+  for (std::size_t at = 1100; at < coded.size() - 20; at += 1190) coded.replace(at, 6, at % 2 ? "[微笑]" : "&amp;");
+  std::string codedShown = coded;
+  for (std::size_t at = codedShown.find("&amp;"); at != std::string::npos; at = codedShown.find("&amp;", at + 1))
+    codedShown.replace(at, 5, "&");
+  const Case cases[] = {{"latin", latin, latin}, {"chinese", chinese, chinese}, {"codes and entities", coded, codedShown}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto b = inScroller(40000, 0, 0, 0, 0, false, "<p>" + c.run + "</p>");
+    validateAll();
+    advanceFrames(60);
+    std::string joined;
+    for (const auto& piece : b->spriteArr()) {
+      auto* l = dynamic_cast<controls::Label*>(piece.get());
+      if (!l) continue;
+      const std::string text = l->visibleText();
+      EXPECT_LE(text.size(), TextAndImageSprite::kMaxPieceBytes);
+      // No piece ends inside a character, an emoticon code or an entity.
+      if (text.empty()) continue;  // the closing tag's own line
+      EXPECT_NE(static_cast<unsigned char>(text.back()) & 0xC0, 0xC0) << "a lead byte at the end";
+      const std::size_t open = text.find_last_of("[&");
+      if (open != std::string::npos && text.size() - open < 16) {
+        EXPECT_NE(text.find_first_of("];", open), std::string::npos);
+      }
+      joined += text;
+    }
+    EXPECT_EQ(joined.size(), c.shown.size());
+    EXPECT_TRUE(joined == c.shown) << "the pieces follow one another, nothing lost or split";
+  }
+}
+
 }  // namespace app
