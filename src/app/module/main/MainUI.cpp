@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -59,6 +60,7 @@ void MainUI::add(std::string_view id, const ScreenClass& screen) {
 
 void MainUI::initScreenNavigator() {
   add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>());
+  add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
 }
 
@@ -67,6 +69,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, ScreenClass::of<NewsVideoDetailScreen>());
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
+  // "INTERACTIVE_LIST_SCREEN" (InteractiveListScreen, the forum's thread list) goes here when it lands.
 }
 
 void MainUI::addMyScreen() {
