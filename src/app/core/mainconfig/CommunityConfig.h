@@ -12,6 +12,10 @@ namespace app {
 class CommunityConfig : public GameConfig {
  public:
   std::string className() const override { return "CommunityConfig"; }
+
+ protected:
+  void mediators() override;
+  void commands() override;
 };
 
 }  // namespace app

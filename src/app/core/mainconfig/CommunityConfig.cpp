@@ -1,0 +1,20 @@
+#include "app/core/mainconfig/CommunityConfig.h"
+
+#include "app/command/interactive/CommunityHotThreadCommand.h"
+#include "app/event/CommunityEvent.h"
+#include "app/module/interactive/DriveBBSHotScreen.h"
+#include "app/module/interactive/DriveBBSHotScreenMediator.h"
+
+namespace app {
+
+// The views in the order of the community table; each row maps one view to its mediator.
+void CommunityConfig::mediators() {
+  mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
+}
+
+// The command rows in the order of the community table.
+void CommunityConfig::commands() {
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_THREAD_EVENT).toCommand<CommunityHotThreadCommand>();
+}
+
+}  // namespace app
