@@ -6,6 +6,8 @@
 #include "../../module/interactive/HotPagesFixture.h"
 #include "app/event/CommunityEvent.h"
 #include "app/model/CommunityHotthreadVO.h"
+#include "app/model/interactive/CommunityThemeThreadVO.h"
+#include "app/model/interactive/HotCartVO.h"
 #include "app/utils/MvcEventDispatcher.h"
 
 namespace app::testing {
@@ -27,6 +29,11 @@ TEST_F(HotCommandsTest, EachCommandStoresItsRowsOnlyFromASuccessfulArray) {
   const Case cases[] = {
       {CommunityEvent::COMMUNITY_HOT_THREAD_EVENT, "community/hotthread", Value(),
        Value::object({{"tid", 1}, {"subject", "s"}}), [&] { return sizeOf(store().hotthreadDetailVector()); }},
+      {CommunityEvent::COMMUNITY_HOT_CATE_EVENT, "community/hotcate", Value(),
+       Value::object({{"tid", 2}, {"name", "n"}}), [&] { return sizeOf(store().communityHotCateVector()); }},
+      {CommunityEvent::HOTCATE_LIST_THREAD_EVENT, "community/listcatethread",
+       Value::object({{"tid", 5}, {"name", "改装"}, {"page", 2}, {"num", 20}, {"isdigest", 1}}),
+       Value::object({{"tid", 3}, {"subject", "t"}}), [&] { return sizeOf(store().communityThemeThreadVector()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
