@@ -1,18 +1,31 @@
 #include "app/core/mainconfig/CommunityConfig.h"
 
+#include "app/command/interactive/CommunityHotThreadCommand.h"
+#include "app/command/interactive/HotCateCommand.h"
+#include "app/command/interactive/HotCateListCommand.h"
+#include "app/event/CommunityEvent.h"
+#include "app/module/interactive/DriveBBSHotScreen.h"
+#include "app/module/interactive/DriveBBSHotScreenMediator.h"
+#include "app/module/interactive/HotClassScreen.h"
+#include "app/module/interactive/HotClassScreenMediator.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/InteractiveScreenMediator.h"
 
 namespace app {
 
-// The mediator rows in mapping order; rows of pages still to be written join in their places: the hot
-// categories, board picker, starter's view, editor, search results and hot posts before the frame's row,
-// the activities after it.
+// The mediator rows in mapping order; rows of pages still to be written join in their places: the board
+// picker, starter's view, editor and search results after the hot categories, the activities after the frame.
 void CommunityConfig::mediators() {
+  mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
+  mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
 }
 
 // The command rows in mapping order, each a CommunityEvent type; they join as their commands are written.
-void CommunityConfig::commands() {}
+void CommunityConfig::commands() {
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_CATE_EVENT).toCommand<HotCateCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::HOTCATE_LIST_THREAD_EVENT).toCommand<HotCateListCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_THREAD_EVENT).toCommand<CommunityHotThreadCommand>();
+}
 
 }  // namespace app

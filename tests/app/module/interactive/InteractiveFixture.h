@@ -22,7 +22,16 @@ class InteractiveFixture : public MyTabFixture {
   InteractiveScreen* tapInteractiveTab() {
     mainUI()->bottomBar()->tabBar()->setSelectedIndex(kInteractiveBarTab);
     settle();
+    answerPages();
     return interactive();
+  }
+  // The club server answers the pages' requests with empty lists, so that no busy
+  // indicator stands over the tabs (pictures are left unanswered).
+  void answerPages() {
+    for (auto id : rt->http.pendingIds())
+      for (const auto& sent : rt->http.requests())
+        if (sent.id == id && sent.request.url.find("index.php") != std::string::npos) rt->http.reply(id, R"({"array":[]})");
+    settle();
   }
   InteractiveScreen* interactive() const {
     auto* ui = mainUI();
@@ -45,6 +54,7 @@ class InteractiveFixture : public MyTabFixture {
     const auto centre = button.localToGlobal({button.width() / 2, button.height() / 2});
     tap(centre.x, centre.y);
     settle();
+    answerPages();
   }
 };
 

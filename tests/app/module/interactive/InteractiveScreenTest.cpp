@@ -88,6 +88,7 @@ TEST_F(InteractiveScreenTest, TheRecordsIndexesChooseTheFrameAndPageOnEveryShow)
     record().backIndex = c.backIndex;
     record().backIndex1 = c.backIndex1;
     showScreen(ScreenName::INTERACTIVE_SCREEN);
+    answerPages();
     const std::string name = std::to_string(c.backIndex) + "/" + std::to_string(c.backIndex1);
     ASSERT_NE(interactive(), nullptr) << name;
     EXPECT_EQ(outerSelected(), c.backIndex) << name;
@@ -146,6 +147,7 @@ TEST_F(InteractiveScreenTest, TheMallTabHasNoFrameYetAndOnlyLogsTheNavigatorsLin
   showScreen(ScreenName::MY_SCREEN);
   record().backIndex = 2;
   showScreen(ScreenName::INTERACTIVE_SCREEN);
+  answerPages();
   EXPECT_EQ(outerSelected(), 2);
   EXPECT_FALSE(searchShown());
 }
@@ -177,6 +179,7 @@ TEST_F(InteractiveScreenTest, ReturningReselectsFromTheRecordEvenWhenTheSameFram
   showScreen(ScreenName::MY_SCREEN);
   record().backIndex1 = 2;
   showScreen(ScreenName::INTERACTIVE_SCREEN);
+  answerPages();
   EXPECT_EQ(frameId(), "INTERACTIVE_DRIVERBBS_SCREEN");
   EXPECT_EQ(pageId(), "HOT_CLASS_SCREEN");
 

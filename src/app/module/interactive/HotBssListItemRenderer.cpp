@@ -1,0 +1,155 @@
+#include "app/module/interactive/HotBssListItemRenderer.h"
+
+#include <algorithm>
+
+#include "app/core/Data.h"
+#include "app/expand/MyLabel.h"
+#include "app/model/CommunityHotthreadVO.h"
+#include "app/themes/FontManager.h"
+#include "platform/base/Utf16.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/TextFieldTextRenderer.h"
+#include "platform/display/HtmlText.h"
+#include "platform/display/Image.h"
+
+namespace app {
+
+namespace controls = platform::controls;
+namespace display = platform::display;
+using platform::base::Utf16;
+using platform::runtime::Value;
+
+namespace {
+
+constexpr display::Color kGrey = display::rgb(0x949494);
+
+display::TextFormat namedFormat(std::string_view name) {
+  auto format = FontManager::getInstance().getTextFormatByName(name);
+  return format ? *format : display::TextFormat{};
+}
+
+template <class L>
+std::shared_ptr<L> makeLabel(const display::TextFormat& format) {
+  auto label = std::make_shared<L>();
+  label->setTextFormat(format);
+  label->setTouchable(false);
+  return label;
+}
+
+}  // namespace
+
+HotBssListItemRenderer::HotBssListItemRenderer()
+    : LoadImgDefaultListItemRenderer(nullptr, kPictureWidth, kPictureHeight),
+      rowWidth_(Data::getInstance().screenData.viewPort().width) {
+  // The row draws its texts itself; the kit's own label stays empty.
+  setLabelFunction([](const Value&) { return std::string(); });
+  setItemHasIcon(false);
+  setItemHasAccessory(false);
+  setSize(rowWidth_, kRowHeight);
+}
+
+HotBssListItemRenderer::~HotBssListItemRenderer() = default;
+
+std::shared_ptr<CommunityHotthreadVO> HotBssListItemRenderer::post() const {
+  return data().as<CommunityHotthreadVO>();
+}
+
+std::string HotBssListItemRenderer::loadUrl() const {
+  // The row only names the picture; the picture loader decides which names it fetches.
+  auto vo = post();
+  return vo ? vo->pic.value_or("") : std::string();
+}
+
+void HotBssListItemRenderer::initialize() {
+  LoadImgDefaultListItemRenderer::initialize();
+  _img = std::make_shared<display::Image>(_texture);
+  _img->setTouchable(false);
+  addChild(_img);
+  tagsLabel_ = makeLabel<MyLabel>(FontManager::appFormat(kFontSize, kGrey, true));
+  addChild(tagsLabel_);
+  subjectLabel_ = makeLabel<controls::Label>(namedFormat(FontManager::BLACK_TEXTFORMAT));
+  subjectLabel_->setIsHTML(true);
+  subjectLabel_->setWordWrap(true);
+  addChild(subjectLabel_);
+  authorLabel_ = makeLabel<MyLabel>(namedFormat(FontManager::GRAY_TEXTFORMAT2));
+  addChild(authorLabel_);
+  repliesLabel_ = makeLabel<controls::Label>(FontManager::appFormat(kFontSize, kGrey, false, display::TextAlign::Right));
+  addChild(repliesLabel_);
+  tnameLabel_ = makeLabel<MyLabel>(namedFormat(FontManager::BLU_LIST_TITLE_TEXTFORMAT));
+  addChild(tnameLabel_);
+}
+
+void HotBssListItemRenderer::commitData() {
+  LoadImgDefaultListItemRenderer::commitData();
+  if (!subjectLabel_) return;
+  // A row waiting unused, or reused for another post, shows exactly its own record.
+  auto vo = post();
+  tagsLabel_->setText(vo ? vo->tags.value_or("") : std::string());
+  showSubject(vo ? vo->subject.value_or("") : std::string());
+  authorLabel_->setText(vo ? vo->author.value_or("") : std::string());
+  repliesLabel_->setText(vo ? std::to_string(vo->replies) + kRepliesSuffix : std::string());
+  tnameLabel_->setText(vo ? vo->tname.value_or("") : std::string());
+  addImg();
+  placeChildren();
+}
+
+void HotBssListItemRenderer::showSubject(const std::string& subject) {
+  // The subject is parsed once through the safe subset; what the label gets is
+  // that sanitised text written back as HTML, cut with "..." where it would
+  // run into the author line.
+  const display::TextFormat& base = subjectLabel_->textFormat();
+  const display::StyledText styled = display::HtmlText::parse(subject, base);
+  const std::string plain = Utf16::fromUtf16(styled.text());
+  // cutToFit tries heads of the plain text, with or without "..."; each is cut
+  // from the styled text so that its formats stay.
+  auto htmlOf = [&](const std::string& candidate) {
+    if (plain.compare(0, candidate.size(), candidate) == 0)
+      return display::HtmlText::toHtml(styled.slice(0, int(Utf16::length(candidate))));
+    const std::string_view dots = MyLabel::kEllipsis;
+    const std::string head = candidate.substr(0, candidate.size() - dots.size());
+    display::StyledText shortened = styled.slice(0, int(Utf16::length(head)));
+    const display::TextFormat* last = shortened.empty() ? nullptr : shortened.formatAt(shortened.length() - 1);
+    shortened.append(u"...", last ? *last : base);
+    return display::HtmlText::toHtml(shortened);
+  };
+  const std::string shown = MyLabel::cutToFit(plain, [&](const std::string& candidate) {
+    subjectLabel_->setText(htmlOf(candidate));
+    return subjectLabel_->textRenderer()->measure(kSubjectWidth).height <= kSubjectRoomHeight;
+  });
+  subjectLabel_->setText(htmlOf(shown));
+}
+
+void HotBssListItemRenderer::draw() {
+  LoadImgDefaultListItemRenderer::draw();
+  placeChildren();
+}
+
+void HotBssListItemRenderer::placeChildren() {
+  if (!_img) return;
+  _img->setWidth(kPictureWidth);
+  _img->setHeight(kPictureHeight);
+  _img->setX(kPictureLeft);
+  _img->setY((kRowHeight - kPictureHeight) / 2);
+
+  const double leftColumnWidth = rowWidth_ - kRightMargin - kRightColumnWidth - kTextLeft;
+  tagsLabel_->setX(kTextLeft);
+  tagsLabel_->setY(kTagsTop);
+  tagsLabel_->setWidth(leftColumnWidth);
+  subjectLabel_->setX(kTextLeft);
+  subjectLabel_->setY(kSubjectTop);
+  subjectLabel_->setWidth(kSubjectWidth);
+  authorLabel_->setX(kTextLeft);
+  authorLabel_->setY(kAuthorTop);
+  authorLabel_->setWidth(leftColumnWidth);
+
+  // Both right-hand texts end at the right margin.
+  repliesLabel_->validate();
+  repliesLabel_->setX(rowWidth_ - kRightMargin - repliesLabel_->width());
+  repliesLabel_->setY(kTagsTop);
+  tnameLabel_->setWidth(kRightColumnWidth);
+  tnameLabel_->validate();
+  tnameLabel_->setX(rowWidth_ - kRightMargin - tnameLabel_->width());
+  tnameLabel_->setY(kAuthorTop);
+}
+
+}  // namespace app
