@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -63,6 +64,7 @@ void MainUI::initScreenNavigator() {
 }
 
 void MainUI::addNewsScreen() {
+  add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
   add(ScreenName::MORE_NEWS_OFFICIAL_SCREEN, ScreenClass::of<MoreOfficialNewsScreen>());
   add(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, ScreenClass::of<NewsVideoDetailScreen>());
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
