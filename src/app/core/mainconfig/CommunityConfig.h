@@ -12,6 +12,9 @@ namespace app {
 class CommunityConfig : public GameConfig {
  public:
   std::string className() const override { return "CommunityConfig"; }
+
+ protected:
+  void mediators() override;
 };
 
 }  // namespace app

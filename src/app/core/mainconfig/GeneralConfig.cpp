@@ -14,6 +14,7 @@
 #include "app/command/general/SearchServiceStationCommand.h"
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
+#include "app/command/interactive/CommunityForumCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
@@ -57,6 +58,7 @@ void GeneralConfig::commands() {
   // Mapped at start, not with the "my" tab: the referral form opens the binding panel before that tab is shown.
   commandMap->map<UserInfoEvent>(UserInfoEvent::BINDMOBILE_EVENT).toCommand<BindMobileCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
