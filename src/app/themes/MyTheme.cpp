@@ -15,6 +15,7 @@
 #include "app/expand/MyTextInput.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
+#include "app/module/interactive/DriverForumListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -201,6 +202,7 @@ void MyTheme::registerInitializers() {
   registerHeaderClass<TopHeader>();
   registerRowClass<VideoListItemRenderer>(RowLook::NewsList);
   registerRowClass<NewsOfficialListItemRenderer>(RowLook::NewsList);
+  registerRowClass<DriverForumListItemRenderer>(RowLook::DriverForumChild);
 }
 
 // ---- the stage background ----

@@ -6,6 +6,8 @@
 #include "app/event/CommunityEvent.h"
 #include "app/module/interactive/DriveBBSHotScreen.h"
 #include "app/module/interactive/DriveBBSHotScreenMediator.h"
+#include "app/module/interactive/DriverForumScreen.h"
+#include "app/module/interactive/DriverForumScreenMediator.h"
 #include "app/module/interactive/HotClassScreen.h"
 #include "app/module/interactive/HotClassScreenMediator.h"
 #include "app/module/interactive/InteractiveScreen.h"
@@ -13,10 +15,11 @@
 
 namespace app {
 
-// The mediator rows in mapping order; rows of pages still to be written join in their places: the board
-// picker, starter's view, editor and search results after the hot categories, the activities after the frame.
+// The mediator rows in mapping order; rows of pages still to be written join in their places: the
+// starter's view, editor and search results after the board picker, the activities after the frame.
 void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
+  mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
 }

@@ -14,6 +14,8 @@
 #include "app/command/general/SearchServiceStationCommand.h"
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
+#include "app/command/interactive/CommunityForumCommand.h"
+#include "app/command/interactive/CommunityListThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -24,8 +26,11 @@
 #include "app/command/my/NewCarCommand.h"
 #include "app/command/my/RegisterCommand.h"
 #include "app/command/my/ResetpwdCommand.h"
+#include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/interactive/NoteListScreen.h"
+#include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
 #include "app/module/my/MyScreen.h"
@@ -38,6 +43,7 @@ namespace app {
 // The shared views (forum, groups, mall, account, consignee addresses, the "my"
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
+  mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -52,6 +58,8 @@ void GeneralConfig::commands() {
   // Mapped at start, not with the "my" tab: the referral form opens the binding panel before that tab is shown.
   commandMap->map<UserInfoEvent>(UserInfoEvent::BINDMOBILE_EVENT).toCommand<BindMobileCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
@@ -69,7 +70,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, ScreenClass::of<NewsVideoDetailScreen>());
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
-  // "INTERACTIVE_LIST_SCREEN" (InteractiveListScreen, the forum's thread list) goes here when it lands.
+  add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
 }
 
 void MainUI::addMyScreen() {

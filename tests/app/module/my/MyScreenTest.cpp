@@ -164,6 +164,8 @@ TEST_F(MyScreenTest, RowsThatNeedAMemberOpenTheLoginPanelInstead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // My posts, logged in, opens the member's thread list.
+    if (shownId() != ScreenName::MY_SCREEN) showScreen(ScreenName::MY_SCREEN);
     store().setRoleVO(c.role);
     if (!c.role) my()->reset();
     settle(100);
@@ -199,7 +201,7 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   showScreen(ScreenName::MY_SCREEN);
 
   // Screens of later features are not registered yet: the navigator says so and the tab stays.
-  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品", "收货地址", "我的帖子"}) {
+  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品", "收货地址"}) {
     SCOPED_TRACE(label);
     lines.clear();
     tapRow(label);
@@ -207,7 +209,12 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
     EXPECT_EQ(shownId(), "MY_SCREEN");
   }
   EXPECT_EQ(InteractiveModelLocator::getInstance().mallCartBack, 1);
+
+  // The member's own posts are listed by the forum's thread list.
+  tapRow("我的帖子");
+  EXPECT_EQ(shownId(), "INTERACTIVE_LIST_SCREEN");
   EXPECT_EQ(InteractiveModelLocator::getInstance().interactiveVO->screenID, "MY_SCREEN");
+  EXPECT_EQ(InteractiveModelLocator::getInstance().interactiveVO->title, "我的帖子");
 }
 
 TEST_F(MyScreenTest, ClearingTheCacheAsksAndOnlyOkEmptiesTheLocalStore) {
