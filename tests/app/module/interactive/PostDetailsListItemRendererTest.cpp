@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <string>
@@ -206,6 +207,34 @@ TEST_F(PostDetailsListItemRendererTest, GrowsWithItsBodyAndAsksThePageForALayout
   r->setTextAndImg(nullptr);
   EXPECT_DOUBLE_EQ(r->height(), 200);
   EXPECT_FALSE(r->isLoadComplete());
+}
+
+TEST_F(PostDetailsListItemRendererTest, KeepsOnlyThePiecesNearTheScrollPositionInItsBody) {
+  constexpr double kListHeight = 200;
+  constexpr double kScroll = 900;
+  list->setSize(kWidth, kListHeight);
+  Post p;
+  for (int i = 1; i <= 60; ++i) p.message += "第" + std::to_string(i) + "段，说说这台车开起来的感受。<br/>";
+  show({p});
+  auto r = row(0);
+  ASSERT_NE(r, nullptr);
+  // The member scrolls down; each rest lets the row lay out a little more of its body.
+  for (int i = 0; i < 50 && list->verticalScrollPosition() < kScroll; ++i) {
+    list->setVerticalScrollPosition(std::min(kScroll, list->maxVerticalScrollPosition()));
+    r->addImg();
+    validateAll();
+  }
+  ASSERT_DOUBLE_EQ(list->verticalScrollPosition(), kScroll);
+  int shown = 0, hidden = 0;
+  for (const auto& piece : r->textAndImg()->spriteArr()) {
+    const double bottom = r->y() + Row::kBodyTop + piece->y() + piece->height();
+    const bool near = bottom >= kScroll - 2 * kListHeight && bottom <= kScroll + 2 * kListHeight;
+    EXPECT_EQ(piece->parent() == r->textAndImg().get(), near) << "piece ending at " << bottom;
+    EXPECT_EQ(piece->visible(), near) << "piece ending at " << bottom;
+    ++(near ? shown : hidden);
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
 }
 
 TEST_F(PostDetailsListItemRendererTest, FetchesOnlyPicturesTheLoaderAccepts) {
