@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace demo {
 namespace {
@@ -75,6 +76,57 @@ void page(Json& reply, const Json& body) {
   for (long long i = first; i < (long long)all.size() && i < first + size; ++i) cut.push_back(all[size_t(i)]);
   reply["count"] = all.size();
   reply["array"] = std::move(cut);
+}
+
+// The forum's three orders of a thread list: by latest reply for "orderpost" 1, the
+// digest threads alone for "isdigest" 1, else the newest first.
+void orderThreads(Json& reply, const Json& body) {
+  if (!reply.contains("array") || !reply["array"].is_array()) return;
+  const auto number = [](const Json& r, const char* key) {
+    const auto it = r.find(key);
+    return it != r.end() && it->is_number() ? it->get<double>() : 0.0;
+  };
+  std::vector<Json> rows(reply["array"].begin(), reply["array"].end());
+  if (intOf(body, "isdigest").value_or(0) == 1)
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Json& r) { return number(r, "digest") != 1; }),
+               rows.end());
+  const char* key = intOf(body, "orderpost").value_or(0) == 1 ? "lastpost" : "dateline";
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const Json& a, const Json& b) { return number(a, key) > number(b, key); });
+  reply["array"] = Json(rows);
+}
+
+bool isThreadList(const std::string& action) {
+  return action == "community/listthread" || action == "community/listcatethread";
+}
+
+// A list of one author's threads (the member's own posts) is a member's page: it needs a session.
+bool asksForAnAuthor(const std::string& action, const Json& body) {
+  if (action != "community/listthread") return false;
+  const auto it = body.find("authorid");
+  return it != body.end() && !it->is_null() && !(it->is_string() && it->get<std::string>().empty());
+}
+
+// One author's threads out of every case of a thread-list fixture (one board's only
+// when the request names a board), each thread once.
+Json authorThreads(const Json& fixture, const Json& body) {
+  const std::string author = uidText(body["authorid"]);
+  const std::optional<int> fid = intOf(body, "fid");
+  Json rows = Json::array();
+  std::vector<std::string> seen;
+  const Json cases = fixture.value("cases", Json::object());
+  for (const auto& [key, value] : cases.items()) {
+    if (fid && *fid != 0 && key != std::to_string(*fid)) continue;
+    const Json threads = value.value("array", Json::array());
+    for (const Json& r : threads) {
+      const std::string tid = r.contains("tid") ? r["tid"].dump() : std::string();
+      if (!r.contains("authorid") || uidText(r["authorid"]) != author) continue;
+      if (std::find(seen.begin(), seen.end(), tid) != seen.end()) continue;
+      seen.push_back(tid);
+      rows.push_back(r);
+    }
+  }
+  return Json{{"array", rows}};
 }
 
 // A fixture may answer by one request field: {"byField": "catid", "cases": {"2": {...}},
@@ -195,13 +247,15 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   if (mod.empty() || act.empty()) return errorReply({{"Msg", "缺少请求参数 mod 或 act"}});
   const Json session = fixtures_.file("session.json").value_or(Json::object());
   const std::string action = mod + "/" + act;
-  if (needsMember(action) && !accounts_.isMember(body))
+  if ((needsMember(action) || asksForAnAuthor(action, body)) && !accounts_.isMember(body))
     return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
   if (mod == "login")
     if (std::optional<Json> reply = accounts_.login(act, body)) return *reply;
   std::optional<Json> reply = fixtures_.action(mod, act);
-  if (reply && reply->is_object()) reply = pickCase(*reply, body);
+  if (reply && reply->is_object())
+    reply = asksForAnAuthor(action, body) ? authorThreads(*reply, body) : pickCase(*reply, body);
   if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
+  if (isThreadList(action)) orderThreads(*reply, body);
   page(*reply, body);
   return *reply;
 }
