@@ -16,6 +16,9 @@
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/DriverForumListItemRenderer.h"
+#include "app/module/interactive/HotBssListItemRenderer.h"
+#include "app/module/interactive/HotClassListItemRenderer.h"
+#include "app/module/interactive/NoteListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -203,6 +206,10 @@ void MyTheme::registerInitializers() {
   registerRowClass<VideoListItemRenderer>(RowLook::NewsList);
   registerRowClass<NewsOfficialListItemRenderer>(RowLook::NewsList);
   registerRowClass<DriverForumListItemRenderer>(RowLook::DriverForumChild);
+  // The forum's other rows take the common list-row skins.
+  registerRowClass<HotBssListItemRenderer>(RowLook::NewsList);
+  registerRowClass<HotClassListItemRenderer>(RowLook::NewsList);
+  registerRowClass<NoteListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

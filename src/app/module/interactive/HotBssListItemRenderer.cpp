@@ -5,18 +5,15 @@
 #include "app/core/Data.h"
 #include "app/expand/MyLabel.h"
 #include "app/model/CommunityHotthreadVO.h"
+#include "app/module/interactive/SafeSubject.h"
 #include "app/themes/FontManager.h"
-#include "platform/base/Utf16.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/TextFieldTextRenderer.h"
-#include "platform/display/HtmlText.h"
 #include "platform/display/Image.h"
 
 namespace app {
 
 namespace controls = platform::controls;
 namespace display = platform::display;
-using platform::base::Utf16;
 using platform::runtime::Value;
 
 namespace {
@@ -94,29 +91,8 @@ void HotBssListItemRenderer::commitData() {
 }
 
 void HotBssListItemRenderer::showSubject(const std::string& subject) {
-  // The subject is parsed once through the safe subset; what the label gets is
-  // that sanitised text written back as HTML, cut with "..." where it would
-  // run into the author line.
-  const display::TextFormat& base = subjectLabel_->textFormat();
-  const display::StyledText styled = display::HtmlText::parse(subject, base);
-  const std::string plain = Utf16::fromUtf16(styled.text());
-  // cutToFit tries heads of the plain text, with or without "..."; each is cut
-  // from the styled text so that its formats stay.
-  auto htmlOf = [&](const std::string& candidate) {
-    if (plain.compare(0, candidate.size(), candidate) == 0)
-      return display::HtmlText::toHtml(styled.slice(0, int(Utf16::length(candidate))));
-    const std::string_view dots = MyLabel::kEllipsis;
-    const std::string head = candidate.substr(0, candidate.size() - dots.size());
-    display::StyledText shortened = styled.slice(0, int(Utf16::length(head)));
-    const display::TextFormat* last = shortened.empty() ? nullptr : shortened.formatAt(shortened.length() - 1);
-    shortened.append(u"...", last ? *last : base);
-    return display::HtmlText::toHtml(shortened);
-  };
-  const std::string shown = MyLabel::cutToFit(plain, [&](const std::string& candidate) {
-    subjectLabel_->setText(htmlOf(candidate));
-    return subjectLabel_->textRenderer()->measure(kSubjectWidth).height <= kSubjectRoomHeight;
-  });
-  subjectLabel_->setText(htmlOf(shown));
+  // Cut with "..." where it would run into the author line.
+  showSafeSubject(*subjectLabel_, subject, kSubjectWidth, kSubjectRoomHeight);
 }
 
 void HotBssListItemRenderer::draw() {

@@ -2,37 +2,16 @@
 
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseList.h"
-#include "app/model/interactive/CommunityThemeThreadVO.h"
 #include "app/module/interactive/InteractiveListScreen.h"
-#include "platform/controls/DefaultListItemRenderer.h"
+#include "app/module/interactive/NoteListItemRenderer.h"
 
 namespace app {
 
 namespace controls = platform::controls;
 
-namespace {
-
-controls::List::ItemRendererFactory& rowFactory() {
-  static controls::List::ItemRendererFactory factory;
-  return factory;
-}
-
-std::shared_ptr<controls::ListItemRenderer> subjectRow() {
-  auto row = std::make_shared<controls::DefaultListItemRenderer>();
-  row->setLabelFunction([](const platform::runtime::Value& item) {
-    auto thread = item.as<CommunityThemeThreadVO>();
-    return thread ? thread->subject.value_or("") : std::string();
-  });
-  return row;
-}
-
-}  // namespace
-
 NoteListScreen::NoteListScreen() : TabTopScreen(false) {}
 
 NoteListScreen::~NoteListScreen() = default;
-
-void NoteListScreen::setRowFactory(controls::List::ItemRendererFactory factory) { rowFactory() = std::move(factory); }
 
 platform::runtime::Value NoteListScreen::orderField() const {
   if (screenID() == ScreenName::LAST_REPLY_SCREEN) return Value::object({{"orderpost", 1}});
@@ -47,7 +26,7 @@ InteractiveListScreen* NoteListScreen::listScreen() const {
 }
 
 void NoteListScreen::initSprite() {
-  addList(nullptr, rowFactory() ? rowFactory() : controls::List::ItemRendererFactory(&subjectRow), nullptr, true);
+  addList(nullptr, [] { return std::make_shared<NoteListItemRenderer>(); }, nullptr, true);
 }
 
 void NoteListScreen::draw() {

@@ -20,10 +20,6 @@ class NoteListScreen : public TabTopScreen {
   NoteListScreen();
   ~NoteListScreen() override;
 
-  // The rows every page makes from now on; the thread post row installs itself
-  // here, and until then a plain row shows each thread's subject.
-  static void setRowFactory(platform::controls::List::ItemRendererFactory factory);
-
   // The order field of this page's requests ({orderpost: 1}, {isdigest: 1} or none), by its id.
   Value orderField() const;
   // The thread list this page belongs to, or null while it is in none.

@@ -8,7 +8,11 @@
 #include "app/event/CommunityEvent.h"
 #include "app/model/interactive/CommunityThemeThreadVO.h"
 #include "app/module/interactive/InteractiveListScreen.h"
+#include "app/module/interactive/NoteListItemRenderer.h"
 #include "app/module/interactive/NoteListScreen.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Image.h"
+#include "support/QtTextEngineInUse.h"
 #include "platform/controls/Button.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/Context.h"
@@ -224,6 +228,80 @@ TEST_F(InteractiveListScreenTest, BoardZeroOffersNoWriteButton) {
   auto* screen = openBoard(0, "");
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->writeBtn()->visible());
+}
+
+TEST_F(InteractiveListScreenTest, EachThreadRowShowsItsRecordWithTheSubjectThroughTheSafeSubset) {
+  testsupport::QtTextEngineInUse textEngine;  // subjects are cut as the real engine lays them out
+  struct Case {
+    const char* what;
+    Value record;
+    std::string subject;  // what a member reads
+    std::string replies;
+    bool digest;
+  };
+  std::string longSubject;
+  for (int i = 0; i < 120; ++i) longSubject += "长";
+  const Case cases[] = {
+      {"plain thread", Value::object({{"tid", 1}, {"subject", "周末去<b>坝上</b>"}, {"author", "老司机"},
+                                       {"date", "2014-07-01 09:30"}, {"replies", 12}}),
+       "周末去坝上", "12", false},
+      {"a digest with many replies", Value::object({{"tid", 2}, {"subject", "精华帖"}, {"replies", 12345}, {"digest", 1}}),
+       "精华帖", "12345", true},
+      {"hostile subject",
+       Value::object({{"tid", 3},
+                      {"subject", R"(<script>alert(1)</script><img src="http://evil.example/x.png">看<a href="event:steal">这里</a>)"},
+                      {"author", "<b>王</b>"}}),
+       "看这里", "0", false},
+  };
+  auto array = Value::array();
+  for (const Case& c : cases) array.push(c.record);
+  array.push(Value::object({{"tid", 4}, {"subject", longSubject}, {"author", "写得多"}, {"date", "2014-07-02"}}));
+  auto* screen = openBoard(11, "新手上路");
+  ASSERT_TRUE(answer("community/listthread", Value::object({{"array", array}}).stringify()));
+  settle(1500);
+  std::vector<std::shared_ptr<NoteListItemRenderer>> shown;
+  for (const auto& row : listOf(*screen).itemRenderers())
+    if (auto r = std::dynamic_pointer_cast<NoteListItemRenderer>(row)) shown.push_back(r);
+  ASSERT_EQ(shown.size(), 4u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const auto& row = *shown[i];
+    EXPECT_EQ(row.height(), NoteListItemRenderer::kRowHeight);
+    EXPECT_EQ(row.subjectLabel()->visibleText(), c.subject);
+    EXPECT_EQ(row.repliesLabel()->visibleText(), c.replies);
+    EXPECT_EQ(row.digestMark()->visible(), c.digest);
+    const std::string& html = row.subjectLabel()->text();
+    for (const char* banned : {"<img", "href", "script", "event:", "evil"})
+      EXPECT_EQ(html.find(banned), std::string::npos) << banned << " in " << html;
+    // The date line: the digest mark before the date, the author ending at the right margin.
+    if (c.digest) {
+      EXPECT_LT(row.digestMark()->x(), row.dateLabel()->x());
+    }
+    EXPECT_DOUBLE_EQ(row.authorLabel()->x() + row.authorLabel()->width(), row.width() - NoteListItemRenderer::kRightMargin);
+  }
+  EXPECT_EQ(shown[0]->dateLabel()->visibleText(), "2014-07-01 09:30");
+  EXPECT_EQ(shown[0]->authorLabel()->visibleText(), "老司机");
+  EXPECT_FALSE(shown[2]->authorLabel()->isHTML());
+  EXPECT_EQ(shown[2]->authorLabel()->visibleText(), "<b>王</b>");
+  // The long subject ends with "..." within its 90 pixels, above the date line.
+  const auto& longRow = *shown[3];
+  const std::string longShown = longRow.subjectLabel()->visibleText();
+  EXPECT_LT(longShown.size(), longSubject.size());
+  EXPECT_EQ(longShown.substr(longShown.size() - 3), "...");
+  EXPECT_LE(longRow.subjectLabel()->height(), NoteListItemRenderer::kSubjectMaxHeight);
+  EXPECT_LE(longRow.subjectLabel()->y() + longRow.subjectLabel()->height(), longRow.dateLabel()->y());
+
+  // A row given another thread shows exactly the new one.
+  pullDown(listOf(*screen));
+  ASSERT_TRUE(answer("community/listthread", Value::object({{"array", Value::array({cases[0].record})}}).stringify()));
+  settle(1500);
+  shown.clear();
+  for (const auto& row : listOf(*screen).itemRenderers())
+    if (auto r = std::dynamic_pointer_cast<NoteListItemRenderer>(row); r && r->thread()) shown.push_back(r);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0]->subjectLabel()->visibleText(), "周末去坝上");
+  EXPECT_FALSE(shown[0]->digestMark()->visible());
 }
 
 }  // namespace
