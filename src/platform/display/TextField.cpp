@@ -1,5 +1,8 @@
 #include "platform/display/TextField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cmath>
 
 #include "platform/base/Utf16.h"
@@ -122,7 +125,20 @@ Rect TextField::textBounds() const {
 void TextField::render(Painter& painter, const RenderState& state) {
   const TextLayout* l = textLayout();
   if (!l) return;
-  picture_.draw(painter, state, *l, {0, -blockOffsetY(), boxWidth(), boxHeight()});
+  // The picture covers the box only as far as its lines reach (a gutter and a pixel of
+  // overhang beyond): a short text in a box far wider or taller than the screen would
+  // otherwise make a picture over the size limit, drawn from a scaled-down copy, blurred.
+  const double top = -blockOffsetY();
+  double right = 0;
+  double bottom = 0;
+  for (int i = 0; i < l->numLines(); ++i) {
+    const LineMetrics* m = l->lineMetrics(i);
+    right = std::max(right, m->x + m->width);
+    bottom = std::max(bottom, m->y + m->ascent + m->descent);
+  }
+  const double reach = LayoutOptions::kGutter + 1;
+  picture_.draw(painter, state, *l,
+                {0, top, std::min(boxWidth(), std::ceil(right + reach)), std::min(boxHeight(), std::ceil(bottom - top + reach))});
 }
 
 std::string TextField::visibleText() const {

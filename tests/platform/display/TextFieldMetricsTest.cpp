@@ -157,5 +157,27 @@ TEST_F(TextFieldMetricsTest, ClassicScrollingByLines) {
   EXPECT_EQ(onlyTexture(p).texture->bitmap().height, int(std::ceil(field->height())));
 }
 
+TEST_F(TextFieldMetricsTest, AShortTextInAHugeBoxIsDrawnAtFullScaleFromAPictureOfItsOwnSize) {
+  auto field = std::make_shared<TextField>(10000, 6000, "板块", format(30));
+  RecordingPainter p;
+  RenderState twice;
+  twice.matrix.a = twice.matrix.d = 2;  // a screen of two device pixels per point
+  field->render(p, twice);
+  const Texture& picture = *onlyTexture(p).texture;
+  EXPECT_DOUBLE_EQ(picture.scale(), 2) << "not scaled down to fit the size limit";
+  const Rect text = field->textBounds();
+  EXPECT_GE(picture.width(), text.right());
+  EXPECT_LE(picture.width(), text.right() + LayoutOptions::kGutter + 2);
+  EXPECT_GE(picture.height(), text.bottom());
+  EXPECT_LE(picture.height(), 100);
+
+  // A text that fills its box keeps the whole box.
+  auto full = std::make_shared<TextField>(60, 40, "一二三四五六七八九十", format(30));
+  full->setWordWrap(true);
+  RecordingPainter q;
+  full->render(q, {});
+  EXPECT_LE(onlyTexture(q).texture->width(), 60);
+}
+
 }  // namespace
 }  // namespace platform::display

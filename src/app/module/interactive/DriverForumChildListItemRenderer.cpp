@@ -20,8 +20,6 @@ namespace display = platform::display;
 namespace {
 constexpr double kCountWidth = 150;
 constexpr double kTextHeight = 40;
-// Far wider than any board name: a board with sub-boards shows its name whole.
-constexpr double kUncutWidth = 10000;
 }  // namespace
 
 DriverForumChildListItemRenderer::DriverForumChildListItemRenderer() {
@@ -63,7 +61,9 @@ void DriverForumChildListItemRenderer::commitData() {
   auto board = data().as<CommunityForumSecVO>();
   const bool hasSubBoards = board && board->thd && !board->thd->empty();
   name_->setText(board && board->name ? *board->name : AssetsManager::getInstance().getLanguage("10000062"));
-  name_->setWidth(hasSubBoards ? kUncutWidth : kNameWidth);
+  // A board with sub-boards has the row's whole width for its name (no count beside it).
+  // A label far wider than the screen would be drawn from a scaled-down texture, blurred.
+  name_->setWidth(hasSubBoards ? width_ - kTextLeft : kNameWidth);
   name_->validate();
   name_->setY((kTopHeight - name_->height()) / 2);
   count_->setVisible(!hasSubBoards);
