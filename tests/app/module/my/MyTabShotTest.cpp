@@ -1,56 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "MyTabFixture.h"
+#include "app/expand/StageShotFixture.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/CostRecordScreen.h"
-#include "platform/display/Rasterizer.h"
-#include "platform/qt/QtImageCodec.h"
-#include "platform/qt/QtRasterizer.h"
-#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 namespace {
 
 namespace display = platform::display;
 
-// Draws the "my" tab and the points account through the theme and the Qt painter
-// and writes the frames to the build tree for a look.
-class MyTabShotTest : public MyTabFixture {
- protected:
-  void SetUp() override {
-    MyTabFixture::SetUp();
-    previous_ = display::Rasterizer::instance();
-    display::Rasterizer::setInstance(&rasterizer_);
-  }
-  void TearDown() override {
-    MyTabFixture::TearDown();
-    display::Rasterizer::setInstance(previous_);
-  }
-  display::Bitmap shoot(const std::string& name) {
-    const display::Bitmap bits = platform::qt::renderToBitmap(*StageManager::getInstance().displayFramework());
-    const auto png = codec_.encodePng(bits);
-    EXPECT_TRUE(png.has_value());
-    const auto dir = std::filesystem::path(SORVANI_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(dir);
-    if (png)
-      std::ofstream(dir / name, std::ios::binary)
-          .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
-    EXPECT_GT(std::filesystem::file_size(dir / name), 1000u);
-    return bits;
-  }
-  static display::Point centreOf(const display::DisplayObject& object) {
-    return object.localToGlobal({object.width() / 2, object.height() / 2});
-  }
-
-  platform::qt::QtRasterizer rasterizer_;
-  platform::qt::QtImageCodec codec_;
-  display::Rasterizer* previous_ = nullptr;
-  testsupport::QtTextEngineInUse textEngine_;
-};
+class MyTabShotTest : public StageShotFixture<MyTabFixture> {};
 
 TEST_F(MyTabShotTest, TheMyTabLoggedOutAndThePointsAccountWithRecords) {
   run();
