@@ -125,20 +125,24 @@ Rect TextField::textBounds() const {
 void TextField::render(Painter& painter, const RenderState& state) {
   const TextLayout* l = textLayout();
   if (!l) return;
-  // The picture covers the box only as far as its lines reach (a gutter and a pixel of
-  // overhang beyond): a short text in a box far wider or taller than the screen would
-  // otherwise make a picture over the size limit, drawn from a scaled-down copy, blurred.
-  const double top = -blockOffsetY();
-  double right = 0;
-  double bottom = 0;
-  for (int i = 0; i < l->numLines(); ++i) {
-    const LineMetrics* m = l->lineMetrics(i);
-    right = std::max(right, m->x + m->width);
-    bottom = std::max(bottom, m->y + m->ascent + m->descent);
+  Rect area{0, -blockOffsetY(), boxWidth(), boxHeight()};
+  // A box whose picture would pass the size limit (a short text in a box far wider or
+  // taller than the screen) would be drawn from a scaled-down copy, blurred: its picture
+  // covers only as far as the lines reach, a gutter and a pixel of overhang beyond.
+  const double scale = TextTexture::deviceScale(state.matrix);
+  if (std::max(area.width, area.height) * scale > TextEngine::kMaxTextureSide) {
+    double right = 0;
+    double bottom = 0;
+    for (int i = 0; i < l->numLines(); ++i) {
+      const LineMetrics* m = l->lineMetrics(i);
+      right = std::max(right, m->x + m->width);
+      bottom = std::max(bottom, m->y + m->ascent + m->descent);
+    }
+    const double reach = LayoutOptions::kGutter + 1;
+    area.width = std::min(area.width, std::ceil(right + reach));
+    area.height = std::min(area.height, std::ceil(bottom - area.y + reach));
   }
-  const double reach = LayoutOptions::kGutter + 1;
-  picture_.draw(painter, state, *l,
-                {0, top, std::min(boxWidth(), std::ceil(right + reach)), std::min(boxHeight(), std::ceil(bottom - top + reach))});
+  picture_.draw(painter, state, *l, area);
 }
 
 std::string TextField::visibleText() const {

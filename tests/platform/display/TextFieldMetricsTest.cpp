@@ -171,12 +171,12 @@ TEST_F(TextFieldMetricsTest, AShortTextInAHugeBoxIsDrawnAtFullScaleFromAPictureO
   EXPECT_GE(picture.height(), text.bottom());
   EXPECT_LE(picture.height(), 100);
 
-  // A text that fills its box keeps the whole box.
-  auto full = std::make_shared<TextField>(60, 40, "一二三四五六七八九十", format(30));
-  full->setWordWrap(true);
+  // A box within the limit keeps its whole picture.
+  auto small = std::make_shared<TextField>(300, 100, "板块", format(30));
   RecordingPainter q;
-  full->render(q, {});
-  EXPECT_LE(onlyTexture(q).texture->width(), 60);
+  small->render(q, twice);
+  EXPECT_DOUBLE_EQ(onlyTexture(q).texture->width(), 300);
+  EXPECT_DOUBLE_EQ(onlyTexture(q).texture->height(), 100);
 }
 
 }  // namespace
