@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/expand/MyLabel.h"
 #include "app/model/CommunityHotthreadVO.h"
 #include "app/module/interactive/SafeSubject.h"
@@ -38,11 +39,7 @@ std::shared_ptr<L> makeLabel(const display::TextFormat& format) {
 HotBssListItemRenderer::HotBssListItemRenderer()
     : LoadImgDefaultListItemRenderer(nullptr, kPictureWidth, kPictureHeight),
       rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  // The row draws its texts itself; the kit's own label stays empty.
-  setLabelFunction([](const Value&) { return std::string(); });
-  setItemHasIcon(false);
-  setItemHasAccessory(false);
-  setSize(rowWidth_, kRowHeight);
+  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
 }
 
 HotBssListItemRenderer::~HotBssListItemRenderer() = default;

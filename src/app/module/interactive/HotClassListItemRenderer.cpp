@@ -1,6 +1,7 @@
 #include "app/module/interactive/HotClassListItemRenderer.h"
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/expand/MyLabel.h"
 #include "app/model/interactive/HotCartVO.h"
 #include "app/themes/FontManager.h"
@@ -19,11 +20,7 @@ constexpr display::Color kGrey = display::rgb(0x949494);
 HotClassListItemRenderer::HotClassListItemRenderer()
     : LoadImgDefaultListItemRenderer(nullptr, kIconSize, kIconSize),
       rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  // The row draws its text itself; the kit's own label stays empty.
-  setLabelFunction([](const Value&) { return std::string(); });
-  setItemHasIcon(false);
-  setItemHasAccessory(false);
-  setSize(rowWidth_, kRowHeight);
+  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
 }
 
 HotClassListItemRenderer::~HotClassListItemRenderer() = default;

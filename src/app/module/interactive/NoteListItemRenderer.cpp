@@ -1,6 +1,7 @@
 #include "app/module/interactive/NoteListItemRenderer.h"
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/model/interactive/CommunityThemeThreadVO.h"
 #include "app/module/interactive/SafeSubject.h"
 #include "app/themes/AssetsManager.h"
@@ -39,11 +40,7 @@ std::shared_ptr<display::Image> picture(std::string_view name, display::Color fa
 }  // namespace
 
 NoteListItemRenderer::NoteListItemRenderer() : rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  // The row draws its texts itself; the kit's own label stays empty.
-  setLabelFunction([](const Value&) { return std::string(); });
-  setItemHasIcon(false);
-  setItemHasAccessory(false);
-  setSize(rowWidth_, kRowHeight);
+  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
 }
 
 NoteListItemRenderer::~NoteListItemRenderer() = default;

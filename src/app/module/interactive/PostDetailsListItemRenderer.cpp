@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/expand/MyLabel.h"
 #include "app/model/interactive/CommunityThemePostVO.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
@@ -70,11 +71,7 @@ PostDetailsListItemRenderer::PostDetailsListItemRenderer()
     : LoadImgDefaultListItemRenderer(nullptr, 0, 0),
       rowWidth_(Data::getInstance().screenData.viewPort().width),
       avatarPlaceholder_(AssetsManager::getInstance().getTexture("uiImg", "grussbg")) {
-  // The row draws its texts itself; the kit's own label stays empty.
-  setLabelFunction([](const Value&) { return std::string(); });
-  setItemHasIcon(false);
-  setItemHasAccessory(false);
-  setSize(rowWidth_, kRoomBesideBody);
+  drawsItsOwnTexts(*this, rowWidth_, kRoomBesideBody);
 }
 
 PostDetailsListItemRenderer::~PostDetailsListItemRenderer() = default;

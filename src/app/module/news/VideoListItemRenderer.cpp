@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/core/UIManager.h"
 #include "app/expand/MyLabel.h"
 #include "app/enum/ScreenName.h"
@@ -40,11 +41,7 @@ std::shared_ptr<controls::Label> makeLabel(std::string_view formatName, bool wor
 VideoListItemRenderer::VideoListItemRenderer()
     : LoadImgDefaultListItemRenderer(nullptr, kPictureWidth, kPictureHeight),
       rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  // The row draws its texts itself; the kit's own label stays empty.
-  setLabelFunction([](const Value&) { return std::string(); });
-  setItemHasIcon(false);
-  setItemHasAccessory(false);
-  setSize(rowWidth_, kRowHeight);
+  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
   addEventListener(display::Event::TRIGGERED, this, &VideoListItemRenderer::onTriggered);
 }
 
