@@ -113,13 +113,13 @@ TEST_F(DemoServerForumTest, TheBoardTreeComesUnderDateAndAgreesWithTheThreadList
 }
 
 TEST_F(DemoServerForumTest, ABoardPagesThroughItsThreadsTwentyAtATime) {
-  const json first = boardPage(11, 1);
+  const json first = boardPage(111, 1);
   ASSERT_FALSE(first.contains("error")) << first;
   EXPECT_GE(first.value("count", 0), 45) << "page 3 exists";
   ASSERT_EQ(first["array"].size(), size_t(kPage));
   expectThreads(first);
-  const json second = boardPage(11, 2);
-  const json third = boardPage(11, 3);
+  const json second = boardPage(111, 2);
+  const json third = boardPage(111, 3);
   ASSERT_EQ(second["array"].size(), size_t(kPage));
   expectThreads(second);
   EXPECT_GT(third["array"].size(), 0u);
@@ -132,7 +132,7 @@ TEST_F(DemoServerForumTest, ABoardPagesThroughItsThreadsTwentyAtATime) {
   }
   EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
   EXPECT_GE(first["array"].back().value("dateline", 0), second["array"].front().value("dateline", 0));
-  EXPECT_TRUE(boardPage(11, 9)["array"].empty());
+  EXPECT_TRUE(boardPage(111, 9)["array"].empty());
 
   // Pictures, replies and authors vary as in a living forum.
   std::set<std::string> authors;
@@ -157,9 +157,9 @@ TEST_F(DemoServerForumTest, ABoardPagesThroughItsThreadsTwentyAtATime) {
 }
 
 TEST_F(DemoServerForumTest, TheThreeTabsAskForThreeOrders) {
-  const json newest = boardPage(11, 1);
-  const json latestReply = boardPage(11, 1, {{"orderpost", 1}});
-  const json digest = boardPage(11, 1, {{"isdigest", 1}});
+  const json newest = boardPage(111, 1);
+  const json latestReply = boardPage(111, 1, {{"orderpost", 1}});
+  const json digest = boardPage(111, 1, {{"isdigest", 1}});
   EXPECT_NE(tids(newest), tids(latestReply));
   const auto sortedBy = [](const json& reply, const char* key) {
     const auto& a = reply["array"];
