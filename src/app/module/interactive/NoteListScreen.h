@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/expand/TabTopScreen.h"
-#include "platform/controls/List.h"
 
 namespace app {
 
