@@ -1,5 +1,7 @@
 #include "ClubAccounts.h"
 
+#include "ReplyTools.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -13,20 +15,8 @@ using Json = nlohmann::ordered_json;
 // New members are numbered from here, well above the table's own.
 constexpr long long kFirstNewUid = 30001;
 
-std::string uidText(const Json& v) {
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
-  if (v.is_string()) return v.get<std::string>();
-  return {};
-}
-
-std::string text(const Json& body, const char* key) {
-  const auto it = body.find(key);
-  if (it == body.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number()) return uidText(*it);
-  return {};
-}
+using reply::text;
+using reply::uidText;
 
 std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -52,8 +42,7 @@ bool isEmail(const std::string& e) {
          e.find(' ') == std::string::npos;
 }
 
-// The error object as the club server words it: its text in `msg`.
-Json refusal(const std::string& msg) { return Json{{"error", {{"msg", msg}}}}; }
+using reply::refusal;
 
 std::string randomText(const char* alphabet, std::size_t alphabetSize, int length) {
   static std::mutex m;
@@ -93,6 +82,23 @@ void ClubAccounts::reset(const Json& sessionTable) {
 bool ClubAccounts::isMember(const Json& body) const {
   std::lock_guard lock(mutex_);
   return isMemberLocked(body);
+}
+
+std::string ClubAccounts::memberOf(const Json& body) const {
+  std::lock_guard lock(mutex_);
+  return isMemberLocked(body) ? uidText(body.value("uid", Json())) : std::string();
+}
+
+std::optional<ClubAccounts::Json> ClubAccounts::profileOf(const std::string& uid) const {
+  std::lock_guard lock(mutex_);
+  for (const Member& m : members_)
+    if (uidText(m.uid) == uid) {
+      Json p = m.profile.is_object() ? m.profile : Json::object();
+      p["uid"] = m.uid;
+      p["username"] = m.username;
+      return p;
+    }
+  return std::nullopt;
 }
 
 bool ClubAccounts::isMemberLocked(const Json& body) const {

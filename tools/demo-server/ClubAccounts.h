@@ -27,6 +27,11 @@ class ClubAccounts {
 
   // Whether the body's `uid` and `passkey` are a session this server handed out.
   bool isMember(const Json& body) const;
+  // The uid of the body's valid session, empty without one.
+  std::string memberOf(const Json& body) const;
+  // A member's record as logging in answers it, without the pass key: `uid`, `username`
+  // and the profile's fields (`avatar`, `carname`...); nothing for an unknown uid.
+  std::optional<Json> profileOf(const std::string& uid) const;
 
   // The reply to "login/<act>", or nothing when accounts do not answer that act.
   std::optional<Json> login(const std::string& act, const Json& body);

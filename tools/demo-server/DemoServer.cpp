@@ -1,5 +1,7 @@
 #include "DemoServer.h"
 
+#include "ReplyTools.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -17,8 +19,6 @@ using Clock = std::chrono::system_clock;
 
 // No such host can exist (".invalid"), so nothing outside is ever reached through it.
 constexpr std::string_view kForeignQuickLoginBack = "http://quicklogin.example.invalid/back";
-constexpr int kDefaultPageSize = 20;
-constexpr int kMaxPageSize = 100;
 constexpr std::string_view kDefaultHtml =
     "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>502 Bad Gateway</title></head>"
     "<body><h1>502 Bad Gateway</h1><p>服务器维护中，请稍后再试。</p></body></html>\n";
@@ -27,32 +27,9 @@ long long epochMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// A uid as the app sends it: a number or its decimal text.
-std::string uidText(const Json& v) {
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
-  if (v.is_string()) return v.get<std::string>();
-  return {};
-}
-
-std::string text(const Json& body, const char* key) {
-  const auto it = body.find(key);
-  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<int> intOf(const Json& body, const char* key) {
-  const auto it = body.find(key);
-  if (it == body.end()) return std::nullopt;
-  if (it->is_number()) return int(it->get<double>());
-  if (it->is_string()) {
-    try {
-      return std::stoi(it->get<std::string>());
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
+using reply::intOf;
+using reply::text;
+using reply::uidText;
 
 std::string mimeOf(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -63,20 +40,9 @@ std::string mimeOf(const std::string& path) {
   return "application/octet-stream";
 }
 
-Json errorReply(const Json& error) { return Json{{"error", error}}; }
+Json errorReply(const Json& error) { return reply::error(error); }
 
-// Cuts the reply's `array` to the page the request asks for, when it asks for one.
-void page(Json& reply, const Json& body) {
-  const auto pageNumber = intOf(body, "page");
-  if (!pageNumber || !reply.contains("array") || !reply["array"].is_array()) return;
-  const int size = std::clamp(intOf(body, "num").value_or(kDefaultPageSize), 1, kMaxPageSize);
-  const Json& all = reply["array"];
-  Json cut = Json::array();
-  const long long first = (long long)(std::max(*pageNumber, 1) - 1) * size;
-  for (long long i = first; i < (long long)all.size() && i < first + size; ++i) cut.push_back(all[size_t(i)]);
-  reply["count"] = all.size();
-  reply["array"] = std::move(cut);
-}
+void page(Json& reply, const Json& body) { reply::page(reply, body); }
 
 // The forum's three orders of a thread list: by latest reply for "orderpost" 1, the
 // digest threads alone for "isdigest" 1, else the newest first.
@@ -170,7 +136,15 @@ std::string forumPage(const std::string& title, const std::string& head, const s
 }  // namespace
 
 DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
-    : fixtures_(fixtures), log_(log), accounts_(fixtures.file("session.json").value_or(Json::object()), log) {
+    : fixtures_(fixtures),
+      log_(log),
+      accounts_(fixtures.file("session.json").value_or(Json::object()), log),
+      forum_(fixtures, accounts_),
+      groups_(fixtures, accounts_),
+      activities_(fixtures, accounts_),
+      mall_(fixtures, accounts_),
+      cars_(fixtures, accounts_),
+      parts_{&forum_, &groups_, &activities_, &mall_, &cars_} {
   // The reply's header and body go out in separate writes; without this the body waits
   // for the client's delayed ACK (about 40 ms) on every kept-alive request.
   http_.set_tcp_nodelay(true);
@@ -247,14 +221,20 @@ DemoServer::Json DemoServer::answer(const std::string& mod, const std::string& a
   if (mod.empty() || act.empty()) return errorReply({{"Msg", "缺少请求参数 mod 或 act"}});
   const Json session = fixtures_.file("session.json").value_or(Json::object());
   const std::string action = mod + "/" + act;
-  if ((needsMember(action) || asksForAnAuthor(action, body)) && !accounts_.isMember(body))
+  const std::string member = accounts_.memberOf(body);
+  const bool partNeedsMember =
+      std::any_of(parts_.begin(), parts_.end(), [&](const ClubPart* p) { return p->needsMember(action, body); });
+  if ((needsMember(action) || partNeedsMember || asksForAnAuthor(action, body)) && member.empty())
     return errorReply(session.value("needLogin", Json{{"Msg", "请先登录"}, {"debug", "needlogin"}}));
   if (mod == "login")
     if (std::optional<Json> reply = accounts_.login(act, body)) return *reply;
+  for (ClubPart* part : parts_)
+    if (std::optional<Json> reply = part->answer(action, body, member)) return *reply;
   std::optional<Json> reply = fixtures_.action(mod, act);
   if (reply && reply->is_object())
     reply = asksForAnAuthor(action, body) ? authorThreads(*reply, body) : pickCase(*reply, body);
   if (!reply || !reply->is_object()) return errorReply({{"Msg", "暂不支持该功能：" + action}});
+  for (ClubPart* part : parts_) part->amend(action, body, member, *reply);
   if (isThreadList(action)) orderThreads(*reply, body);
   page(*reply, body);
   return *reply;
@@ -429,6 +409,7 @@ std::optional<std::string> DemoServer::applyControl(const Json& request) {
   if (request.value("reset", false)) {
     faults_.clear();
     accounts_.reset(fixtures_.file("session.json").value_or(Json::object()));
+    for (ClubPart* part : parts_) part->reset();
     quickLoginBack_.clear();
     probeDown_ = false;
   }

@@ -4,12 +4,18 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "ClubAccounts.h"
+#include "ClubActivities.h"
+#include "ClubCars.h"
+#include "ClubForum.h"
+#include "ClubGroups.h"
+#include "ClubMall.h"
 #include "FixtureStore.h"
 #include "RequestLog.h"
 
@@ -93,6 +99,13 @@ class DemoServer {
   bool stopping_ = false;
   std::map<std::string, Fault> faults_;
   ClubAccounts accounts_;
+  // The parts of the club that members change during a run, asked in this order.
+  ClubForum forum_;
+  ClubGroups groups_;
+  ClubActivities activities_;
+  ClubMall mall_;
+  ClubCars cars_;
+  std::vector<ClubPart*> parts_;
   // Where the quick-login page sends the browser: empty for this server's own back page.
   std::string quickLoginBack_;
   bool probeDown_ = false;
