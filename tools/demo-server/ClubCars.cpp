@@ -1,15 +1,21 @@
 #include "ClubCars.h"
 
-#include "ReplyTools.h"
-
 namespace demo {
 
-bool ClubCars::needsMember(const std::string&, const Json&) const { return false; }
+bool ClubCars::needsMember(const std::string& action, const Json&) const {
+  return hubNeedsMember(action) || garageNeedsMember(action);
+}
 
-std::optional<ClubCars::Json> ClubCars::answer(const std::string&, const Json&, const std::string&) { return std::nullopt; }
+std::optional<ClubCars::Json> ClubCars::answer(const std::string& action, const Json& body, const std::string& member) {
+  if (auto reply = answerHub(action, body, member)) return reply;
+  return answerGarage(action, body, member);
+}
 
 void ClubCars::amend(const std::string&, const Json&, const std::string&, Json&) {}
 
-void ClubCars::reset() { std::lock_guard lock(mutex_); }
+void ClubCars::reset() {
+  std::lock_guard lock(mutex_);
+  resetGarage();
+}
 
 }  // namespace demo

@@ -23,6 +23,15 @@ class ClubCars : public ClubPart {
   void reset() override;
 
  private:
+  // ---- the application tab and the my-car hub (ClubCarsHub.cpp) ----
+  bool hubNeedsMember(const std::string& action) const;
+  std::optional<Json> answerHub(const std::string& action, const Json& body, const std::string& member);
+
+  // ---- the garage, the usual car, adding a car, the service history (ClubCarsGarage.cpp) ----
+  bool garageNeedsMember(const std::string& action) const;
+  std::optional<Json> answerGarage(const std::string& action, const Json& body, const std::string& member);
+  void resetGarage();
+
   mutable std::mutex mutex_;
 
   FixtureStore& fixtures_;
