@@ -18,6 +18,7 @@
 #include "app/module/interactive/DriverForumListItemRenderer.h"
 #include "app/module/interactive/HotBssListItemRenderer.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
+#include "app/module/interactive/MallCateListItemRenderer.h"
 #include "app/module/interactive/NoteListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
@@ -210,6 +211,8 @@ void MyTheme::registerInitializers() {
   registerRowClass<HotBssListItemRenderer>(RowLook::NewsList);
   registerRowClass<HotClassListItemRenderer>(RowLook::NewsList);
   registerRowClass<NoteListItemRenderer>(RowLook::NewsList);
+  // The mall's category rows look like the board rows.
+  registerRowClass<MallCateListItemRenderer>(RowLook::DriverForumChild);
 }
 
 // ---- the stage background ----

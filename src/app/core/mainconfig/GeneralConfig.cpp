@@ -16,6 +16,8 @@
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/MallCateCommand.h"
+#include "app/command/interactive/MallHotCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -29,6 +31,10 @@
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/interactive/MallHotCommodityScreen.h"
+#include "app/module/interactive/MallHotCommodityScreenMediator.h"
+#include "app/module/interactive/MallSortScreen.h"
+#include "app/module/interactive/MallSortScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
@@ -44,6 +50,8 @@ namespace app {
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
   mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
+  mediatorMap->map<MallHotCommodityScreen>().toMediator<MallHotCommodityScreenMediator>();
+  mediatorMap->map<MallSortScreen>().toMediator<MallSortScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -60,6 +68,8 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_HOT_EVENT).toCommand<MallHotCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_CATE_EVENT).toCommand<MallCateCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

@@ -8,6 +8,7 @@
 #include "app/module/interactive/DriverActiveScreen.h"
 #include "app/module/interactive/DriverGroupScreen.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
+#include "app/module/interactive/MallScreen.h"
 #include "app/themes/AssetsManager.h"
 #include "platform/display/Image.h"
 
@@ -18,19 +19,17 @@ namespace display = platform::display;
 InteractiveScreen::InteractiveScreen() {
   // Start-up installed it already (the "my" tab reaches the forum's editor first); this one is ignored.
   MainConfigManager::getInstance().addConfig<CommunityConfig>();
-  // The buttons are pictures drawn by their styles and carry no text. The mall frame
-  // comes with the mall: until then its tab has no page and selecting it shows nothing.
+  // The buttons are pictures drawn by their styles and carry no text.
   screenVector = std::vector<TabScreenDataVO>{
       TabScreenDataVO("", std::string(ScreenName::INTERACTIVE_DRIVERBBS_SCREEN), ScreenClass::of<DriveBBSScreen>(),
                       false, std::string(MyTheme::HEADER_DRIVERBBS)),
       TabScreenDataVO("", std::string(ScreenName::INTERACTIVE_DRIVERGROUP_SCREEN),
                       ScreenClass::of<DriverGroupScreen>(), false, std::string(MyTheme::HEADER_DRIVERGROUP)),
-      TabScreenDataVO("", std::string(ScreenName::INTERACTIVE_MALL_SCREEN), noPage(), false,
+      TabScreenDataVO("", std::string(ScreenName::INTERACTIVE_MALL_SCREEN), ScreenClass::of<MallScreen>(), false,
                       std::string(MyTheme::HEADER_MALL)),
       TabScreenDataVO("", std::string(ScreenName::INTERACTIVE_DRIVERACTIVE_SCREEN),
                       ScreenClass::of<DriverActiveScreen>(), false, std::string(MyTheme::HEADER_DRVERACTIVE)),
   };
-  pagelessTabs = {std::string(ScreenName::INTERACTIVE_MALL_SCREEN)};
 }
 
 void InteractiveScreen::initialize() {

@@ -11,6 +11,7 @@
 #include "app/module/interactive/DriverActiveScreen.h"
 #include "app/module/interactive/DriverForumScreen.h"
 #include "app/module/interactive/DriverGroupScreen.h"
+#include "app/module/interactive/MallScreen.h"
 #include "app/utils/MvcEventDispatcher.h"
 
 namespace app::testing {
@@ -134,15 +135,15 @@ TEST_F(InteractiveScreenTest, OnlyTheForumTabShowsTheSearchButtonAndTapsLeaveThe
   EXPECT_EQ(record().backIndex1, 0);
 }
 
-TEST_F(InteractiveScreenTest, TheMallTabHasNoFrameYetAndOnlyLogsTheNavigatorsLine) {
+TEST_F(InteractiveScreenTest, TheMallTabShowsTheMallFrameWithoutTheSearchButton) {
   startOnNewsHome();
   auto* screen = tapInteractiveTab();
   ASSERT_NE(screen, nullptr);
-  lines.clear();
   tapTab(*screen, 2);
   EXPECT_EQ(outerSelected(), 2);
   EXPECT_FALSE(searchShown());
-  EXPECT_TRUE(logged("ScreenNavigator: Screen with id 'INTERACTIVE_MALL_SCREEN' cannot be shown because it has not been defined."));
+  EXPECT_NE(dynamic_cast<MallScreen*>(frame()), nullptr);
+  EXPECT_EQ(pageId(), "MALL_HOT_COMMODITY_SCREEN");
   // Opening on the mall from a hand-off behaves the same.
   showScreen(ScreenName::MY_SCREEN);
   record().backIndex = 2;
@@ -150,6 +151,7 @@ TEST_F(InteractiveScreenTest, TheMallTabHasNoFrameYetAndOnlyLogsTheNavigatorsLin
   answerPages();
   EXPECT_EQ(outerSelected(), 2);
   EXPECT_FALSE(searchShown());
+  EXPECT_EQ(frameId(), "INTERACTIVE_MALL_SCREEN");
 }
 
 TEST_F(InteractiveScreenTest, DataPassedWithTheScreenIsReplacedByTheRecord) {
