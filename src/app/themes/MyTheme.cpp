@@ -16,6 +16,7 @@
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/DriverForumListItemRenderer.h"
+#include "app/module/interactive/GoodsListItemRenderer.h"
 #include "app/module/interactive/HotBssListItemRenderer.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
 #include "app/module/interactive/MallCateListItemRenderer.h"
@@ -211,8 +212,9 @@ void MyTheme::registerInitializers() {
   registerRowClass<HotBssListItemRenderer>(RowLook::NewsList);
   registerRowClass<HotClassListItemRenderer>(RowLook::NewsList);
   registerRowClass<NoteListItemRenderer>(RowLook::NewsList);
-  // The mall's category rows look like the board rows.
+  // The mall's category rows look like the board rows; its goods rows like the other list rows.
   registerRowClass<MallCateListItemRenderer>(RowLook::DriverForumChild);
+  registerRowClass<GoodsListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

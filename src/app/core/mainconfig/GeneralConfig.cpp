@@ -18,6 +18,7 @@
 #include "app/command/interactive/CommunityListThreadCommand.h"
 #include "app/command/interactive/MallCateCommand.h"
 #include "app/command/interactive/MallHotCommand.h"
+#include "app/command/interactive/MallListCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -31,8 +32,12 @@
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/interactive/MallCommodityListScreen.h"
+#include "app/module/interactive/MallCommodityListScreenMediator.h"
 #include "app/module/interactive/MallHotCommodityScreen.h"
 #include "app/module/interactive/MallHotCommodityScreenMediator.h"
+#include "app/module/interactive/MallListScreen.h"
+#include "app/module/interactive/MallListScreenMediator.h"
 #include "app/module/interactive/MallSortScreen.h"
 #include "app/module/interactive/MallSortScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
@@ -52,6 +57,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
   mediatorMap->map<MallHotCommodityScreen>().toMediator<MallHotCommodityScreenMediator>();
   mediatorMap->map<MallSortScreen>().toMediator<MallSortScreenMediator>();
+  mediatorMap->map<MallListScreen>().toMediator<MallListScreenMediator>();
+  mediatorMap->map<MallCommodityListScreen>().toMediator<MallCommodityListScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -70,6 +77,7 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_HOT_EVENT).toCommand<MallHotCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_CATE_EVENT).toCommand<MallCateCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_LISTS_EVENT).toCommand<MallListCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();
