@@ -16,6 +16,11 @@
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/MallCollectCommand.h"
+#include "app/command/interactive/MallCommentCommand.h"
+#include "app/command/interactive/MallDeCollectCommand.h"
+#include "app/command/interactive/MallDetailCommand.h"
+#include "app/command/interactive/MallListCollectCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -31,6 +36,12 @@
 #include "app/event/UserInfoEvent.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
+#include "app/module/interactive/ProductDetailScreen.h"
+#include "app/module/interactive/ProductDetailScreenMediator.h"
+#include "app/module/interactive/ProductDiscussScreen.h"
+#include "app/module/interactive/ProductDiscussScreenMediator.h"
+#include "app/module/interactive/ProductIntroductionScreen.h"
+#include "app/module/interactive/ProductIntroductionScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
 #include "app/module/my/MyScreen.h"
@@ -44,6 +55,9 @@ namespace app {
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
   mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
+  mediatorMap->map<ProductDetailScreen>().toMediator<ProductDetailScreenMediator>();
+  mediatorMap->map<ProductIntroductionScreen>().toMediator<ProductIntroductionScreenMediator>();
+  mediatorMap->map<ProductDiscussScreen>().toMediator<ProductDiscussScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -60,6 +74,8 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_LIST_COLLECT_EVENT).toCommand<MallListCollectCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_DECOLLECT_EVENT).toCommand<MallDeCollectCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();
@@ -79,6 +95,9 @@ void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::MOBILEMSG_EVENT).toCommand<MobileMsgCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::FINDPWD_EVENT).toCommand<FindpwdCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::RESETPWD_EVENT).toCommand<ResetpwdCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_DETAIL_EVENT).toCommand<MallDetailCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_COMMENT_EVENT).toCommand<MallCommentCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_COLLECT_EVENT).toCommand<MallCollectCommand>();
 }
 
 }  // namespace app
