@@ -19,6 +19,7 @@
 #include "app/module/interactive/HotBssListItemRenderer.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
 #include "app/module/interactive/NoteListItemRenderer.h"
+#include "app/module/interactive/ProductDiscussListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -210,6 +211,7 @@ void MyTheme::registerInitializers() {
   registerRowClass<HotBssListItemRenderer>(RowLook::NewsList);
   registerRowClass<HotClassListItemRenderer>(RowLook::NewsList);
   registerRowClass<NoteListItemRenderer>(RowLook::NewsList);
+  registerRowClass<ProductDiscussListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----
