@@ -6,9 +6,12 @@
 #include <string>
 
 #include "ProductFixture.h"
+#include "app/expand/BottomTip.h"
 #include "app/expand/StageShotFixture.h"
 #include "app/module/interactive/ProductDiscussListItemRenderer.h"
 #include "app/module/interactive/ProductImgInfo.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
 
 namespace app::testing {
 namespace {
@@ -59,10 +62,10 @@ class ProductShotTest : public StageShotFixture<ProductFixture> {
 };
 
 TEST_F(ProductShotTest, TheProductPageAndItsCommentsAsAMemberSeesThem) {
-  const Value product = demoProduct(2003);
-  ASSERT_TRUE(product.isObject());
-  openProduct(2003, product.get("goods_name").toString());
-  ASSERT_TRUE(answer("mall/detail", Value::object({{"array", product}}).stringify()));
+  const Value demo = demoProduct(2003);
+  ASSERT_TRUE(demo.isObject());
+  openProduct(2003, demo.get("goods_name").toString());
+  ASSERT_TRUE(answer("mall/detail", Value::object({{"array", demo}}).stringify()));
   answerPictures(350, 350);
   trigger(*detail()->productImgInfo()->rightBtn());
   settle(600);
@@ -86,6 +89,17 @@ TEST_F(ProductShotTest, TheProductPageAndItsCommentsAsAMemberSeesThem) {
   answerPictures(120, 120);
   keep("product_comments.png");
   EXPECT_EQ(page<ProductDiscussScreen>()->list()->dataProvider()->length(), 4);
+
+  // Logged in, the member adds the goods to the favourites and reads the server's word.
+  store().setUid("10086");
+  store().setPassKey("demo-key");
+  trigger(*product()->collectBtn());
+  const auto sent = bodiesOf("mall/collect");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].get("pid").toInt32(), 2003);
+  EXPECT_EQ(sent[0].get("uid").toString(), "10086");
+  ASSERT_TRUE(answer("mall/collect", R"({"return":"关注成功，可在“我的关注”中查看"})"));
+  EXPECT_EQ(BottomTip::instance()->label()->text(), "关注成功，可在“我的关注”中查看");
 }
 
 }  // namespace
