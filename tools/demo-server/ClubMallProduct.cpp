@@ -12,8 +12,9 @@ using Json = nlohmann::ordered_json;
 using reply::intOf;
 
 // The goods table's fields a product takes over from it, when the table lists the goods.
-constexpr const char* kTableFields[] = {"goods_name", "original_img", "shop_price", "integral", "old_shop_price",
-                                        "old_integral", "goods_number", "is_new", "is_hot"};
+constexpr const char* kTableFields[] = {"goods_name",   "original_img", "shop_price",   "integral",
+                                        "old_shop_price", "old_integral", "market_price", "add_time",
+                                        "goods_number", "is_new",       "is_hot"};
 // The fields a favourite record carries for the member's list of favourite goods.
 constexpr const char* kListFields[] = {"goods_id", "goods_name", "original_img", "shop_price", "integral",
                                        "old_shop_price", "old_integral", "is_new", "is_hot", "goods_number"};
