@@ -11,6 +11,9 @@ std::optional<ClubMall::Json> ClubMall::answer(const std::string& action, const 
 
 void ClubMall::amend(const std::string&, const Json&, const std::string&, Json&) {}
 
-void ClubMall::reset() { std::lock_guard lock(mutex_); }
+void ClubMall::reset() {
+  std::lock_guard lock(mutex_);
+  resetProduct();
+}
 
 }  // namespace demo

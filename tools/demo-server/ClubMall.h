@@ -30,6 +30,12 @@ class ClubMall : public ClubPart {
   // "mall/delcollect" (ClubMallProduct.cpp) ----
   bool productNeedsMember(const std::string& action) const;
   std::optional<Json> answerProduct(const std::string& action, const Json& body, const std::string& member);
+  void resetProduct();
+  // The product record of goods `pid`: its detail, with the goods table's fields over it; nothing for unknown goods.
+  std::optional<Json> productOf(int pid) const;
+  // member uid -> the member's favourite goods, newest last: {rec_id, goods_id, and the goods' list fields}.
+  std::map<std::string, std::vector<Json>> favouriteGoods_;
+  long long nextRecId_ = 0;
 
   mutable std::mutex mutex_;
 

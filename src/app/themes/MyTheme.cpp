@@ -21,6 +21,7 @@
 #include "app/module/interactive/HotClassListItemRenderer.h"
 #include "app/module/interactive/MallCateListItemRenderer.h"
 #include "app/module/interactive/NoteListItemRenderer.h"
+#include "app/module/interactive/ProductDiscussListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -215,6 +216,7 @@ void MyTheme::registerInitializers() {
   // The mall's category rows look like the board rows; its goods rows like the other list rows.
   registerRowClass<MallCateListItemRenderer>(RowLook::DriverForumChild);
   registerRowClass<GoodsListItemRenderer>(RowLook::NewsList);
+  registerRowClass<ProductDiscussListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

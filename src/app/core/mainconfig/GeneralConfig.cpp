@@ -19,6 +19,11 @@
 #include "app/command/interactive/MallCateCommand.h"
 #include "app/command/interactive/MallHotCommand.h"
 #include "app/command/interactive/MallListCommand.h"
+#include "app/command/interactive/MallCollectCommand.h"
+#include "app/command/interactive/MallCommentCommand.h"
+#include "app/command/interactive/MallDeCollectCommand.h"
+#include "app/command/interactive/MallDetailCommand.h"
+#include "app/command/interactive/MallListCollectCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -42,6 +47,12 @@
 #include "app/module/interactive/MallSortScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
+#include "app/module/interactive/ProductDetailScreen.h"
+#include "app/module/interactive/ProductDetailScreenMediator.h"
+#include "app/module/interactive/ProductDiscussScreen.h"
+#include "app/module/interactive/ProductDiscussScreenMediator.h"
+#include "app/module/interactive/ProductIntroductionScreen.h"
+#include "app/module/interactive/ProductIntroductionScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
 #include "app/module/my/MyScreen.h"
@@ -59,6 +70,9 @@ void GeneralConfig::mediators() {
   mediatorMap->map<MallSortScreen>().toMediator<MallSortScreenMediator>();
   mediatorMap->map<MallListScreen>().toMediator<MallListScreenMediator>();
   mediatorMap->map<MallCommodityListScreen>().toMediator<MallCommodityListScreenMediator>();
+  mediatorMap->map<ProductDetailScreen>().toMediator<ProductDetailScreenMediator>();
+  mediatorMap->map<ProductIntroductionScreen>().toMediator<ProductIntroductionScreenMediator>();
+  mediatorMap->map<ProductDiscussScreen>().toMediator<ProductDiscussScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -78,6 +92,8 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_HOT_EVENT).toCommand<MallHotCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_CATE_EVENT).toCommand<MallCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_LISTS_EVENT).toCommand<MallListCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_LIST_COLLECT_EVENT).toCommand<MallListCollectCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_DECOLLECT_EVENT).toCommand<MallDeCollectCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();
@@ -97,6 +113,9 @@ void GeneralConfig::commands() {
   commandMap->map<UserInfoEvent>(UserInfoEvent::MOBILEMSG_EVENT).toCommand<MobileMsgCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::FINDPWD_EVENT).toCommand<FindpwdCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::RESETPWD_EVENT).toCommand<ResetpwdCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_DETAIL_EVENT).toCommand<MallDetailCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_COMMENT_EVENT).toCommand<MallCommentCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_COLLECT_EVENT).toCommand<MallCollectCommand>();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
+#include "app/module/interactive/ProductContentScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -73,6 +74,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
   add(ScreenName::MALL_LIST_SCREEN, ScreenClass::of<MallListScreen>());
+  add(ScreenName::PRODUCT_CONTENT_SCREEN, ScreenClass::of<ProductContentScreen>());
 }
 
 void MainUI::addMyScreen() {
