@@ -38,7 +38,13 @@ std::string textOf(const std::optional<std::string>& text) { return text.value_o
 
 // Server texts inside the price lines' markup show as they are, never as markup of their own.
 std::string red(const std::string& text) {
-  return std::string("<font color=\"") + ProductDetailScreen::kPriceRed + "\">" + HtmlText::escape(text) + "</font>";
+  // Appended piece by piece: GCC 12 warns falsely about a chain of + on a temporary string.
+  std::string line = "<font color=\"";
+  line += ProductDetailScreen::kPriceRed;
+  line += "\">";
+  line += HtmlText::escape(text);
+  line += "</font>";
+  return line;
 }
 
 }  // namespace

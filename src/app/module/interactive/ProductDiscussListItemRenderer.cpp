@@ -55,8 +55,14 @@ ProductDiscussListItemRenderer::ProductDiscussListItemRenderer()
 ProductDiscussListItemRenderer::~ProductDiscussListItemRenderer() = default;
 
 std::string ProductDiscussListItemRenderer::nameLine(const std::string& name, double addTimeSeconds) {
-  return std::string(" <b><font color=\"") + kNameGrey + "\">" + display::HtmlText::escape(name) + "</font></b>  " +
-         MyDateFormat::getDateStringByDate3(addTimeSeconds * 1000);
+  // Appended piece by piece: GCC 12 warns falsely about a chain of + on a temporary string.
+  std::string line = " <b><font color=\"";
+  line += kNameGrey;
+  line += "\">";
+  line += display::HtmlText::escape(name);
+  line += "</font></b>  ";
+  line += MyDateFormat::getDateStringByDate3(addTimeSeconds * 1000);
+  return line;
 }
 
 std::shared_ptr<MallProductCommentVO> ProductDiscussListItemRenderer::comment() const {
