@@ -6,6 +6,8 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
@@ -71,6 +73,9 @@ void MainUI::addNewsScreen() {
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
+  add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
+  // The form is always opened as a pop-up; its id is registered with the others all the same.
+  add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
 }
 
 void MainUI::addMyScreen() {
