@@ -15,6 +15,8 @@
 #include "app/module/interactive/ActiveSortScreen.h"
 #include "app/module/interactive/AddActivityScreenMediator.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
+#include "app/module/general/GeneralModelLocator.h"
+#include "app/module/my/LoginPanel.h"
 #include "app/expand/FormTableSprit.h"
 #include "app/expand/MyLabel.h"
 #include "app/net/RequestManager.h"
@@ -266,6 +268,33 @@ TEST_F(DriverActivitiesTest, ALateReplyClosesOnlyTheOpeningThatSentIt) {
   EXPECT_TRUE(formUp());
   EXPECT_EQ(form->tid, 304);
   EXPECT_EQ(form->stateText->text(), "期待");
+}
+
+TEST_F(DriverActivitiesTest, ASignUpThatNeedsALoginIsSentOnceMoreAfterIt) {
+  openWithActivities();
+  auto* form = tapJoin(301);
+  ASSERT_NE(form, nullptr);
+  fill(*form, {"张伟", "13800000000", "2"});
+  tapOn(*form->_okbtn);
+  // The session ran out: the login panel takes the form's place.
+  ASSERT_TRUE(answer(kApply, R"({"error":{"Msg":"请先登录车友会账号","debug":"needlogin"}})"));
+  EXPECT_FALSE(formUp());
+  EXPECT_TRUE(isOpen(LoginPanel::instance().get()));
+  // A login succeeds and sends the sign-up again, as it was.
+  LoginPanel::hid();
+  settle(300);
+  logIn("42", "k10", "老司机");
+  GeneralModelLocator::getInstance().repeatReqeustAction();
+  settle();
+  const auto sent = sentOf(kApply);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].get("passkey").toString(), "k10");
+  EXPECT_EQ(sent[1].get("userfield").stringify(), sent[0].get("userfield").stringify());
+  const int before = indexRequests();
+  ASSERT_TRUE(answer(kApply, R"({"return":"报名成功"})"));
+  EXPECT_EQ(notice(), "参加成功");
+  EXPECT_FALSE(formUp());
+  EXPECT_EQ(indexRequests(), before + 1);
 }
 
 // No screen leads to the categories page; here it is given an id in the main navigator to reach it.
