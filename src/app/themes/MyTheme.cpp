@@ -37,6 +37,7 @@
 #include "platform/controls/Radio.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/controls/TabBar.h"
+#include "platform/controls/TextArea.h"
 #include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/controls/VerticalCenteredPopUpContentManager.h"
 #include "platform/controls/VerticalLayout.h"
@@ -194,6 +195,8 @@ void MyTheme::registerInitializers() {
      COMPONENT_NAME_PICKER_LIST_ITEM_RENDERER);
   on(std::type_identity<Callout>{}, &MyTheme::calloutInitializer, {});
   on(std::type_identity<TextInput>{}, &MyTheme::textInputInitializer, {});
+  // A message area is a text input of several lines, in the same box.
+  on(std::type_identity<TextArea>{}, &MyTheme::textInputInitializer, {});
   on(std::type_identity<NumericStepper>{}, &MyTheme::numericStepperInitializer, {});
   on(std::type_identity<Label>{}, &MyTheme::labelInitializer, {});
   on(std::type_identity<Label>{}, &MyTheme::stepperValueLabelInitializer,

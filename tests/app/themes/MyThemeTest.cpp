@@ -22,6 +22,7 @@
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/NumericStepper.h"
 #include "platform/controls/PickerList.h"
+#include "platform/controls/TextArea.h"
 #include "platform/controls/TextInput.h"
 #include "platform/controls/VerticalCenteredPopUpContentManager.h"
 #include "platform/display/Sprite.h"
@@ -170,6 +171,16 @@ TEST_F(MyThemeTest, TheAppsOwnClassesAreStyledApartFromTheKitsAndOnlyOnce) {
   EXPECT_GT(theme().originalDPI(), 0);
   EXPECT_EQ(kitScreen->originalDPI(), theme().originalDPI());
   EXPECT_EQ(appScreen->originalDPI(), theme().originalDPI());
+}
+
+TEST_F(MyThemeTest, AMessageAreaSitsInTheTextInputsBox) {
+  auto input = add(std::make_shared<controls::TextInput>());
+  auto area = add(std::make_shared<controls::TextArea>());
+  for (controls::TextInput* box : {input.get(), static_cast<controls::TextInput*>(area.get())}) {
+    SCOPED_TRACE(box->className());
+    EXPECT_TRUE(shows(box->backgroundSkin().get(), "background-skin"));
+    EXPECT_EQ(box->paddingLeft(), 16);
+  }
 }
 
 TEST_F(MyThemeTest, TabPicturesKeepTheCutsMadeAtStart) {

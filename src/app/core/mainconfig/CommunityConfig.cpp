@@ -1,9 +1,20 @@
 #include "app/core/mainconfig/CommunityConfig.h"
 
+#include "app/command/interactive/AddActivityCommand.h"
 #include "app/command/interactive/CommunityHotThreadCommand.h"
+#include "app/command/interactive/DriverActivityCateCommand.h"
+#include "app/command/interactive/DriverActivityCommand.h"
 #include "app/command/interactive/HotCateCommand.h"
 #include "app/command/interactive/HotCateListCommand.h"
 #include "app/event/CommunityEvent.h"
+#include "app/module/interactive/ActiveLatestScreen.h"
+#include "app/module/interactive/ActiveLatestScreenMediator.h"
+#include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/ActiveListScreenMediator.h"
+#include "app/module/interactive/ActiveSortScreen.h"
+#include "app/module/interactive/ActiveSortScreenMediator.h"
+#include "app/module/interactive/AddActivityScreen.h"
+#include "app/module/interactive/AddActivityScreenMediator.h"
 #include "app/module/interactive/DriveBBSHotScreen.h"
 #include "app/module/interactive/DriveBBSHotScreenMediator.h"
 #include "app/module/interactive/DriverForumScreen.h"
@@ -22,6 +33,10 @@ void CommunityConfig::mediators() {
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
+  mediatorMap->map<ActiveLatestScreen>().toMediator<ActiveLatestScreenMediator>();
+  mediatorMap->map<ActiveSortScreen>().toMediator<ActiveSortScreenMediator>();
+  mediatorMap->map<ActiveListScreen>().toMediator<ActiveListScreenMediator>();
+  mediatorMap->map<AddActivityScreen>().toMediator<AddActivityScreenMediator>();
 }
 
 // The command rows in mapping order, each a CommunityEvent type; they join as their commands are written.
@@ -29,6 +44,9 @@ void CommunityConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_CATE_EVENT).toCommand<HotCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::HOTCATE_LIST_THREAD_EVENT).toCommand<HotCateListCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_THREAD_EVENT).toCommand<CommunityHotThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::DRIVER_ACTIVITY_INDEX_EVENT).toCommand<DriverActivityCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::DRIVER_ACTIVITY_CATE_EVENT).toCommand<DriverActivityCateCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::ADD_ACTIVITY_EVENT).toCommand<AddActivityCommand>();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
@@ -75,6 +77,9 @@ void MainUI::addNewsScreen() {
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
   add(ScreenName::MALL_LIST_SCREEN, ScreenClass::of<MallListScreen>());
   add(ScreenName::PRODUCT_CONTENT_SCREEN, ScreenClass::of<ProductContentScreen>());
+  add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
+  // The form is always opened as a pop-up; its id is registered with the others all the same.
+  add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
 }
 
 void MainUI::addMyScreen() {

@@ -80,8 +80,8 @@ TEST_F(InteractiveScreenTest, TheRecordsIndexesChooseTheFrameAndPageOnEveryShow)
       {1, 1, "INTERACTIVE_DRIVERGROUP_SCREEN", 1, "DRIVERBBS_FORUM_SCREEN", false},
       // A hot category of the forum left 2 behind: the two-tab frame takes its first tab.
       {1, 2, "INTERACTIVE_DRIVERGROUP_SCREEN", 0, "", false},
-      {3, 0, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "", false},
-      {3, 2, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "", false},
+      {3, 0, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "DRIVER_ACTIVITY_LATEST_SCREEN", false},
+      {3, 2, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "DRIVER_ACTIVITY_LATEST_SCREEN", false},
   };
   startOnNewsHome();
   for (const Case& c : cases) {
