@@ -16,6 +16,7 @@
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/DriverForumListItemRenderer.h"
+#include "app/module/interactive/DriverGroupListItemRenderer.h"
 #include "app/module/interactive/HotBssListItemRenderer.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
 #include "app/module/interactive/NoteListItemRenderer.h"
@@ -210,6 +211,7 @@ void MyTheme::registerInitializers() {
   registerRowClass<HotBssListItemRenderer>(RowLook::NewsList);
   registerRowClass<HotClassListItemRenderer>(RowLook::NewsList);
   registerRowClass<NoteListItemRenderer>(RowLook::NewsList);
+  registerRowClass<DriverGroupListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

@@ -15,7 +15,12 @@
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
+#include "app/command/interactive/CommunityHotGroupCommand.h"
+#include "app/command/interactive/CommunityJoinGroupCommand.h"
+#include "app/command/interactive/CommunityListGroupCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/CommunityOutGroupCommand.h"
+#include "app/command/interactive/CommunityViewGroupCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -29,6 +34,14 @@
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/interactive/DriverGroupDetailScreen.h"
+#include "app/module/interactive/DriverGroupDetailScreenMediator.h"
+#include "app/module/interactive/DriverGroupDiscussScreen.h"
+#include "app/module/interactive/DriverGroupDiscussScreenMediator.h"
+#include "app/module/interactive/DriverGroupHotScreen.h"
+#include "app/module/interactive/DriverGroupHotScreenMediator.h"
+#include "app/module/interactive/DriverGroupMemberScreen.h"
+#include "app/module/interactive/DriverGroupMemberScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
@@ -44,6 +57,10 @@ namespace app {
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
   mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
+  mediatorMap->map<DriverGroupHotScreen>().toMediator<DriverGroupHotScreenMediator>();
+  mediatorMap->map<DriverGroupDetailScreen>().toMediator<DriverGroupDetailScreenMediator>();
+  mediatorMap->map<DriverGroupDiscussScreen>().toMediator<DriverGroupDiscussScreenMediator>();
+  mediatorMap->map<DriverGroupMemberScreen>().toMediator<DriverGroupMemberScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -60,6 +77,11 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_GROUP_EVENT).toCommand<CommunityHotGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_VIEW_GROUP_EVENT).toCommand<CommunityViewGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_JOIN_GROUP_EVENT).toCommand<CommunityJoinGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_OUT_GROUP_EVENT).toCommand<CommunityOutGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_GROUP_EVENT).toCommand<CommunityListGroupCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();
