@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,20 @@ class ClubGroups : public ClubPart {
   void reset() override;
 
  private:
+  // The groups' table (fixtures/groups.json): the cards, who has joined at the start,
+  // the administrators, the members and the discussions, by group id.
+  Json table() const;
+  // Who is in which group now: the table's joins, changed by the run's joins and leaves.
+  std::set<int>& joinedBy(const std::string& member, const Json& table);
+  // A group's card as "community/viewgroup" answers it, for `member` (isapply).
+  Json card(const Json& table, const Json& group, const std::string& member);
+  // The members who joined `fid` during the run, newest first.
+  std::vector<std::string> newcomers(int fid) const;
+  int membersAdded(int fid) const;
+
   mutable std::mutex mutex_;
+  // Each member's groups once the run has changed them (members not listed: the table's).
+  std::map<std::string, std::set<int>> joined_;
 
   FixtureStore& fixtures_;
   const ClubAccounts& accounts_;

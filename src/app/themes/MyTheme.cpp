@@ -17,6 +17,7 @@
 #include "app/expand/TopHeader.h"
 #include "app/module/interactive/DriverForumListItemRenderer.h"
 #include "app/module/interactive/GoodsListItemRenderer.h"
+#include "app/module/interactive/DriverGroupListItemRenderer.h"
 #include "app/module/interactive/HotBssListItemRenderer.h"
 #include "app/module/interactive/HotClassListItemRenderer.h"
 #include "app/module/interactive/MallCateListItemRenderer.h"
@@ -220,6 +221,7 @@ void MyTheme::registerInitializers() {
   registerRowClass<MallCateListItemRenderer>(RowLook::DriverForumChild);
   registerRowClass<GoodsListItemRenderer>(RowLook::NewsList);
   registerRowClass<ProductDiscussListItemRenderer>(RowLook::NewsList);
+  registerRowClass<DriverGroupListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

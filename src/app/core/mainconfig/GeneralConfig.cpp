@@ -15,6 +15,9 @@
 #include "app/command/general/SeriesCommand.h"
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
+#include "app/command/interactive/CommunityHotGroupCommand.h"
+#include "app/command/interactive/CommunityJoinGroupCommand.h"
+#include "app/command/interactive/CommunityListGroupCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
 #include "app/command/interactive/MallCateCommand.h"
 #include "app/command/interactive/MallHotCommand.h"
@@ -24,6 +27,8 @@
 #include "app/command/interactive/MallDeCollectCommand.h"
 #include "app/command/interactive/MallDetailCommand.h"
 #include "app/command/interactive/MallListCollectCommand.h"
+#include "app/command/interactive/CommunityOutGroupCommand.h"
+#include "app/command/interactive/CommunityViewGroupCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -45,6 +50,14 @@
 #include "app/module/interactive/MallListScreenMediator.h"
 #include "app/module/interactive/MallSortScreen.h"
 #include "app/module/interactive/MallSortScreenMediator.h"
+#include "app/module/interactive/DriverGroupDetailScreen.h"
+#include "app/module/interactive/DriverGroupDetailScreenMediator.h"
+#include "app/module/interactive/DriverGroupDiscussScreen.h"
+#include "app/module/interactive/DriverGroupDiscussScreenMediator.h"
+#include "app/module/interactive/DriverGroupHotScreen.h"
+#include "app/module/interactive/DriverGroupHotScreenMediator.h"
+#include "app/module/interactive/DriverGroupMemberScreen.h"
+#include "app/module/interactive/DriverGroupMemberScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/interactive/ProductDetailScreen.h"
@@ -73,6 +86,10 @@ void GeneralConfig::mediators() {
   mediatorMap->map<ProductDetailScreen>().toMediator<ProductDetailScreenMediator>();
   mediatorMap->map<ProductIntroductionScreen>().toMediator<ProductIntroductionScreenMediator>();
   mediatorMap->map<ProductDiscussScreen>().toMediator<ProductDiscussScreenMediator>();
+  mediatorMap->map<DriverGroupHotScreen>().toMediator<DriverGroupHotScreenMediator>();
+  mediatorMap->map<DriverGroupDetailScreen>().toMediator<DriverGroupDetailScreenMediator>();
+  mediatorMap->map<DriverGroupDiscussScreen>().toMediator<DriverGroupDiscussScreenMediator>();
+  mediatorMap->map<DriverGroupMemberScreen>().toMediator<DriverGroupMemberScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -94,6 +111,11 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_LISTS_EVENT).toCommand<MallListCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_LIST_COLLECT_EVENT).toCommand<MallListCollectCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_DECOLLECT_EVENT).toCommand<MallDeCollectCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_GROUP_EVENT).toCommand<CommunityHotGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_VIEW_GROUP_EVENT).toCommand<CommunityViewGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_JOIN_GROUP_EVENT).toCommand<CommunityJoinGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_OUT_GROUP_EVENT).toCommand<CommunityOutGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_GROUP_EVENT).toCommand<CommunityListGroupCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

@@ -2,6 +2,7 @@
 
 #include "app/enum/ScreenName.h"
 #include "app/module/interactive/DriverForumScreen.h"
+#include "app/module/interactive/DriverGroupHotScreen.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
 #include "app/themes/AssetsManager.h"
 
@@ -9,14 +10,12 @@ namespace app {
 
 DriverGroupScreen::DriverGroupScreen() {
   auto& assets = AssetsManager::getInstance();
-  // The hot groups come with the groups themselves; until then that tab has no page and shows nothing.
   screenVector = std::vector<TabScreenDataVO>{
-      TabScreenDataVO(assets.getLanguage("10000065"), std::string(ScreenName::DRIVER_GROUP_HOT_SCREEN), noPage(),
-                      false),
+      TabScreenDataVO(assets.getLanguage("10000065"), std::string(ScreenName::DRIVER_GROUP_HOT_SCREEN),
+                      ScreenClass::of<DriverGroupHotScreen>(), false),
       TabScreenDataVO(assets.getLanguage("10000069"), std::string(ScreenName::DRIVERBBS_FORUM_SCREEN),
                       ScreenClass::of<DriverForumScreen>(), false),
   };
-  pagelessTabs = {std::string(ScreenName::DRIVER_GROUP_HOT_SCREEN)};
 }
 
 int DriverGroupScreen::tabToSelect() const {

@@ -8,6 +8,7 @@
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
+#include "app/module/interactive/DriverGroupContentScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
@@ -80,6 +81,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
   // The form is always opened as a pop-up; its id is registered with the others all the same.
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
+  add(ScreenName::DRIVER_GROUP_CONTENT_SCREEN, ScreenClass::of<DriverGroupContentScreen>());
 }
 
 void MainUI::addMyScreen() {

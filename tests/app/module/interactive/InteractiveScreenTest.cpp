@@ -75,11 +75,10 @@ TEST_F(InteractiveScreenTest, TheRecordsIndexesChooseTheFrameAndPageOnEveryShow)
       {0, 0, "INTERACTIVE_DRIVERBBS_SCREEN", 0, "INTERACTIVE_DRIVERBBS_HOT_SCREEN", true},
       {0, 1, "INTERACTIVE_DRIVERBBS_SCREEN", 1, "DRIVERBBS_FORUM_SCREEN", true},
       {0, 2, "INTERACTIVE_DRIVERBBS_SCREEN", 2, "HOT_CLASS_SCREEN", true},
-      // The hot groups page comes later: its tab is selected and shows nothing yet.
-      {1, 0, "INTERACTIVE_DRIVERGROUP_SCREEN", 0, "", false},
+      {1, 0, "INTERACTIVE_DRIVERGROUP_SCREEN", 0, "DRIVER_GROUP_HOT_SCREEN", false},
       {1, 1, "INTERACTIVE_DRIVERGROUP_SCREEN", 1, "DRIVERBBS_FORUM_SCREEN", false},
       // A hot category of the forum left 2 behind: the two-tab frame takes its first tab.
-      {1, 2, "INTERACTIVE_DRIVERGROUP_SCREEN", 0, "", false},
+      {1, 2, "INTERACTIVE_DRIVERGROUP_SCREEN", 0, "DRIVER_GROUP_HOT_SCREEN", false},
       {3, 0, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "DRIVER_ACTIVITY_LATEST_SCREEN", false},
       {3, 2, "INTERACTIVE_DRIVERACTIVE_SCREEN", 0, "DRIVER_ACTIVITY_LATEST_SCREEN", false},
   };
