@@ -3,9 +3,12 @@
 #include "app/command/interactive/CommunityHotThreadCommand.h"
 #include "app/command/interactive/HotCateCommand.h"
 #include "app/command/interactive/HotCateListCommand.h"
+#include "app/command/interactive/MyFavPostCommand.h"
 #include "app/event/CommunityEvent.h"
 #include "app/module/interactive/DriveBBSHotScreen.h"
 #include "app/module/interactive/DriveBBSHotScreenMediator.h"
+#include "app/module/interactive/DriverBBSDetailLZScreen.h"
+#include "app/module/interactive/DriverBBSDetailLZScreenMediator.h"
 #include "app/module/interactive/DriverForumScreen.h"
 #include "app/module/interactive/DriverForumScreenMediator.h"
 #include "app/module/interactive/HotClassScreen.h"
@@ -20,6 +23,7 @@ namespace app {
 void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
+  mediatorMap->map<DriverBBSDetailLZScreen>().toMediator<DriverBBSDetailLZScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
 }
@@ -29,6 +33,7 @@ void CommunityConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_CATE_EVENT).toCommand<HotCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::HOTCATE_LIST_THREAD_EVENT).toCommand<HotCateListCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_THREAD_EVENT).toCommand<CommunityHotThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MY_FAVPOST_EVENT).toCommand<MyFavPostCommand>();
 }
 
 }  // namespace app

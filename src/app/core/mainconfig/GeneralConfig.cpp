@@ -16,6 +16,7 @@
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/CommunityViewThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -29,6 +30,10 @@
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/interactive/DriverBBSDetailAllScreen.h"
+#include "app/module/interactive/DriverBBSDetailAllScreenMediator.h"
+#include "app/module/interactive/DriverBBSDetailScreen.h"
+#include "app/module/interactive/DriverBBSDetailScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
@@ -44,6 +49,8 @@ namespace app {
 // tab's home) are mapped here as their screens and panels are written.
 void GeneralConfig::mediators() {
   mediatorMap->map<NoteListScreen>().toMediator<NoteListScreenMediator>();
+  mediatorMap->map<DriverBBSDetailAllScreen>().toMediator<DriverBBSDetailAllScreenMediator>();
+  mediatorMap->map<DriverBBSDetailScreen>().toMediator<DriverBBSDetailScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -60,6 +67,7 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_VIEW_THREAD_EVENT).toCommand<CommunityViewThreadCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/interactive/DriverBBSDetailScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
@@ -71,6 +72,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
+  add(ScreenName::BBS_DETAILS_SCREEN, ScreenClass::of<DriverBBSDetailScreen>());
 }
 
 void MainUI::addMyScreen() {
