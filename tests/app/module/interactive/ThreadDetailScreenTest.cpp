@@ -10,7 +10,9 @@
 #include "app/module/interactive/PostDetailsTopSprite.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextFieldTextRenderer.h"
 #include "platform/display/Image.h"
+#include "support/QtTextEngineInUse.h"
 
 namespace app::testing {
 namespace {
@@ -229,6 +231,20 @@ TEST_F(ThreadDetailScreenTest, LeavingAPagedThreadForgetsItsPostsWithoutANotice)
   settle(1500);
   ASSERT_EQ(listOf(*screen).collection()->length(), 2);
   EXPECT_EQ(listOf(*screen).collection()->getItemAt(0).as<CommunityThemePostVO>()->authorid, 30702);
+}
+
+TEST_F(ThreadDetailScreenTest, TheTabsInTheHeaderShowTheirWholeLabels) {
+  testsupport::QtTextEngineInUse engine;  // labels are measured with the real font
+  auto* screen = openFromList(8126);
+  ASSERT_EQ(screen->buttons().size(), 2u);
+  for (const auto& button : screen->buttons()) {
+    SCOPED_TRACE(button->label());
+    button->validate();
+    EXPECT_DOUBLE_EQ(button->width(), TabTopScreen::kTopTabWidth);
+    ASSERT_NE(button->labelTextRenderer(), nullptr);
+    EXPECT_LE(button->labelTextRenderer()->measure().width, button->width());
+  }
+  EXPECT_EQ(screen->buttons()[0]->label(), "全部回复");
 }
 
 }  // namespace
