@@ -7,6 +7,8 @@
 #include "app/expand/BottomTip.h"
 #include "app/module/my/LoginPanel.h"
 #include "app/model/interactive/CommunityThemePostVO.h"
+#include "app/module/interactive/DriverBBSDetailLZScreen.h"
+#include "app/module/interactive/PostDetailsMiddleSprite.h"
 #include "app/module/interactive/PostDetailsTopSprite.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
@@ -139,6 +141,11 @@ TEST_F(ThreadDetailScreenTest, TheFavouriteSendsTheSessionsMemberOnceATap) {
   EXPECT_EQ(body.get("description").toString(), "");
   ASSERT_TRUE(answer("community/fav", R"({"return":"已关注该帖子"})"));
   EXPECT_EQ(tipText(), "添加关注帖子成功");
+  // A refusal shows the server's words.
+  trigger(*screen->collectBtn());
+  settle();
+  ASSERT_TRUE(answer("community/fav", R"({"error":{"msg":"该帖子已在您的关注列表中"}})"));
+  EXPECT_EQ(tipText(), "该帖子已在您的关注列表中");
 }
 
 TEST_F(ThreadDetailScreenTest, BackGoesWhereTheOpeningSaidAndGivesTheBoardBack) {
@@ -231,6 +238,28 @@ TEST_F(ThreadDetailScreenTest, LeavingAPagedThreadForgetsItsPostsWithoutANotice)
   settle(1500);
   ASSERT_EQ(listOf(*screen).collection()->length(), 2);
   EXPECT_EQ(listOf(*screen).collection()->getItemAt(0).as<CommunityThemePostVO>()->authorid, 30702);
+}
+
+TEST_F(ThreadDetailScreenTest, TheSinglePostViewAsksForTheThreadAloneAndShowsItsFirstAuthor) {
+  // No screen id leads to it: shown here under an id of the test's own.
+  const std::string id = "SINGLE_POST_VIEW";
+  mainUI()->navigator()->addScreen(
+      id, BaseScreenNavigatorItem(
+              ScreenManager::getInstance().generateScreen(ScreenClass::of<DriverBBSDetailLZScreen>(), false)));
+  record().tid = 8123;
+  record().fid = 5;
+  showScreen(id);
+  auto* view = shown<DriverBBSDetailLZScreen>();
+  ASSERT_NE(view, nullptr);
+  const Value body = lastBodyOf(kView);
+  EXPECT_EQ(body.get("tid").toNumber(), 8123);
+  EXPECT_FALSE(body.has("page")) << "the thread alone, no paging";
+  EXPECT_FALSE(body.has("authorid"));
+  ASSERT_TRUE(answer(kView, threadReply({{30588, 1}, {30121, 2}}, 111, 0, "全景天窗异响")));
+  EXPECT_EQ(view->topSprite()->titleText()->visibleText(), "全景天窗异响");
+  EXPECT_EQ(view->middleSprite()->nameText()->visibleText(), "车友30588");
+  EXPECT_EQ(view->middleSprite()->carText()->visibleText(), "爱车 :Kavlo S7");
+  EXPECT_EQ(record().fid, 111);
 }
 
 TEST_F(ThreadDetailScreenTest, TheTabsInTheHeaderShowTheirWholeLabels) {
