@@ -502,7 +502,8 @@ void MyTheme::tabButtonInitializer(Button& button) {
 void MyTheme::styleTopGroup(Button& button, const std::string& onName, const std::string& offName) {
   button.setDefaultSkin(scale9(onName, kTopGroupGrid));
   button.setSelectedUpSkin(scale9(offName, kTopGroupGrid));
-  button.setDefaultLabelProperties(labelLook(largeUILightTextFormat(), embedFonts()));
+  // Four characters fit a header tab of 100 pixels.
+  button.setDefaultLabelProperties(labelLook(smallUILightTextFormat(), embedFonts()));
 }
 
 void MyTheme::topGroupLeftlistInitializer(Button& button) {

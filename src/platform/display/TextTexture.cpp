@@ -16,6 +16,9 @@ double TextTexture::deviceScale(const Matrix& m) {
 
 void TextTexture::draw(Painter& painter, const RenderState& state, const TextLayout& layout, const Rect& area) {
   if (area.isEmpty()) return;
+  // A text outside the clip is not drawn, so its picture is not made either: a long list
+  // keeps its far rows' texts without rendering them every frame they stay out of view.
+  if (!state.clip.isEmpty() && !state.matrix.mapRect({0, 0, area.width, area.height}).intersects(state.clip)) return;
   const double scale = deviceScale(state.matrix);
   if (!texture_ || scale != scale_ || area != area_) {
     texture_ = layout.toTexture(area, scale);

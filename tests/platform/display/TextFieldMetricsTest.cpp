@@ -179,5 +179,27 @@ TEST_F(TextFieldMetricsTest, AShortTextInAHugeBoxIsDrawnAtFullScaleFromAPictureO
   EXPECT_DOUBLE_EQ(onlyTexture(q).texture->height(), 100);
 }
 
+TEST_F(TextFieldMetricsTest, ATextOutsideTheClipMakesNoPicture) {
+  auto field = std::make_shared<TextField>(300, 40, "爱车 :Kavlo S7", format(20));
+  auto classic = std::make_shared<ClassicTextField>();
+  classic->setText("先说结论");
+  RenderState state;
+  state.clip = {0, 0, 640, 1136};
+  for (double y : {-200.0, 2000.0}) {
+    SCOPED_TRACE(y);
+    state.matrix.ty = y;  // above or below the screen
+    RecordingPainter p;
+    field->render(p, state);
+    classic->render(p, state);
+    EXPECT_TRUE(p.calls.empty());
+  }
+  // Back in view, both are drawn.
+  state.matrix.ty = 500;
+  RecordingPainter p;
+  field->render(p, state);
+  classic->render(p, state);
+  EXPECT_EQ(p.calls.size(), 2u);
+}
+
 }  // namespace
 }  // namespace platform::display

@@ -6,6 +6,7 @@
 #include "app/command/interactive/DriverActivityCommand.h"
 #include "app/command/interactive/HotCateCommand.h"
 #include "app/command/interactive/HotCateListCommand.h"
+#include "app/command/interactive/MyFavPostCommand.h"
 #include "app/event/CommunityEvent.h"
 #include "app/module/interactive/ActiveLatestScreen.h"
 #include "app/module/interactive/ActiveLatestScreenMediator.h"
@@ -17,6 +18,8 @@
 #include "app/module/interactive/AddActivityScreenMediator.h"
 #include "app/module/interactive/DriveBBSHotScreen.h"
 #include "app/module/interactive/DriveBBSHotScreenMediator.h"
+#include "app/module/interactive/DriverBBSDetailLZScreen.h"
+#include "app/module/interactive/DriverBBSDetailLZScreenMediator.h"
 #include "app/module/interactive/DriverForumScreen.h"
 #include "app/module/interactive/DriverForumScreenMediator.h"
 #include "app/module/interactive/HotClassScreen.h"
@@ -31,6 +34,7 @@ namespace app {
 void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
+  mediatorMap->map<DriverBBSDetailLZScreen>().toMediator<DriverBBSDetailLZScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
   mediatorMap->map<ActiveLatestScreen>().toMediator<ActiveLatestScreenMediator>();
@@ -47,6 +51,7 @@ void CommunityConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::DRIVER_ACTIVITY_INDEX_EVENT).toCommand<DriverActivityCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::DRIVER_ACTIVITY_CATE_EVENT).toCommand<DriverActivityCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::ADD_ACTIVITY_EVENT).toCommand<AddActivityCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MY_FAVPOST_EVENT).toCommand<MyFavPostCommand>();
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@
 #include "app/command/interactive/MallListCollectCommand.h"
 #include "app/command/interactive/CommunityOutGroupCommand.h"
 #include "app/command/interactive/CommunityViewGroupCommand.h"
+#include "app/command/interactive/CommunityViewThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -58,6 +59,10 @@
 #include "app/module/interactive/DriverGroupHotScreenMediator.h"
 #include "app/module/interactive/DriverGroupMemberScreen.h"
 #include "app/module/interactive/DriverGroupMemberScreenMediator.h"
+#include "app/module/interactive/DriverBBSDetailAllScreen.h"
+#include "app/module/interactive/DriverBBSDetailAllScreenMediator.h"
+#include "app/module/interactive/DriverBBSDetailScreen.h"
+#include "app/module/interactive/DriverBBSDetailScreenMediator.h"
 #include "app/module/interactive/NoteListScreen.h"
 #include "app/module/interactive/NoteListScreenMediator.h"
 #include "app/module/interactive/ProductDetailScreen.h"
@@ -90,6 +95,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<DriverGroupDetailScreen>().toMediator<DriverGroupDetailScreenMediator>();
   mediatorMap->map<DriverGroupDiscussScreen>().toMediator<DriverGroupDiscussScreenMediator>();
   mediatorMap->map<DriverGroupMemberScreen>().toMediator<DriverGroupMemberScreenMediator>();
+  mediatorMap->map<DriverBBSDetailAllScreen>().toMediator<DriverBBSDetailAllScreenMediator>();
+  mediatorMap->map<DriverBBSDetailScreen>().toMediator<DriverBBSDetailScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
@@ -116,6 +123,7 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_JOIN_GROUP_EVENT).toCommand<CommunityJoinGroupCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_OUT_GROUP_EVENT).toCommand<CommunityOutGroupCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_GROUP_EVENT).toCommand<CommunityListGroupCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_VIEW_THREAD_EVENT).toCommand<CommunityViewThreadCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

@@ -1,6 +1,7 @@
 #include "app/module/interactive/TextAndImageSprite.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -87,6 +88,38 @@ void cutLongRuns(std::deque<std::string>& lines) {
 }
 
 }  // namespace
+
+std::optional<std::string> TextAndImageSprite::sourceOf(std::string_view line) {
+  const auto isNameChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
+  };
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  for (std::size_t at = line.find("src"); at != std::string_view::npos; at = line.find("src", at + 1)) {
+    // "src" as an attribute of its own, not the end of "data-src" or a word of the text.
+    if (at > 0 && isNameChar(line[at - 1])) continue;
+    std::size_t i = at + 3;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i >= line.size() || line[i] != '=') continue;
+    ++i;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    std::string value;
+    if (i < line.size() && line[i] == '\'') {
+      const std::size_t close = line.find('\'', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      value = std::string(line.substr(i + 1, close - i - 1));
+    } else {
+      std::size_t end = i;
+      while (end < line.size() && !isBlank(line[end]) && line[end] != '>') ++end;
+      value = std::string(line.substr(i, end - i));
+      if (!value.empty() && value.back() == '/' && (end >= line.size() || line[end] == '>')) value.pop_back();
+    }
+    // Markup writes "&" in an address as "&amp;".
+    for (std::size_t amp = value.find("&amp;"); amp != std::string::npos; amp = value.find("&amp;", amp + 1))
+      value.erase(amp + 1, 4);
+    return MyStringUtils::getInstance().trim(value);
+  }
+  return std::nullopt;
+}
 
 TextAndImageSprite::TextAndImageSprite(std::string content, std::string fontName)
     : content_(std::move(content)), fontName_(std::move(fontName)) {}
@@ -261,11 +294,10 @@ void TextAndImageSprite::initContent() {
     const int remaining = int(queue_.size());
 
     const bool mentionsImg = line.find("img") != std::string::npos;
-    const std::size_t q1 = line.find('\'');
-    const std::size_t q2 = q1 == std::string::npos ? q1 : line.find('\'', q1 + 1);
-    if (mentionsImg && line.find("src") != std::string::npos && q2 != std::string::npos) {
-      std::string address = line.substr(q1 + 1, q2 - q1 - 1);
-      if (const auto gt = address.find('>'); gt != std::string::npos) address.erase(gt, 1);
+    const std::optional<std::string> source =
+        mentionsImg && line.find("src") != std::string::npos ? sourceOf(line) : std::nullopt;
+    if (source) {
+      const std::string& address = *source;
       MyAssetManager* loader = ResoucesManager::getInstance().assets();
       if (auto cached = loader ? loader->getLoadedTexture(ResoucesManager::getBriefName(address)) : nullptr) {
         if (!placePicture(cached, remaining)) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/Control.h"
@@ -66,6 +67,11 @@ class TextAndImageSprite : public platform::controls::Control {
     scroller_ = scroller;
     listenToScroller();
   }
+
+  // The address of a picture line: the value of its `src` attribute (quoted or
+  // bare, wherever it stands among the tag's attributes), or nothing when the line
+  // names no source, which shows nothing.
+  static std::optional<std::string> sourceOf(std::string_view line);
 
   std::string className() const override { return "TextAndImageSprite"; }
 

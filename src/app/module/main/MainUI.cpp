@@ -9,6 +9,7 @@
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverGroupContentScreen.h"
+#include "app/module/interactive/DriverBBSDetailScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
@@ -82,6 +83,7 @@ void MainUI::addNewsScreen() {
   // The form is always opened as a pop-up; its id is registered with the others all the same.
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
   add(ScreenName::DRIVER_GROUP_CONTENT_SCREEN, ScreenClass::of<DriverGroupContentScreen>());
+  add(ScreenName::BBS_DETAILS_SCREEN, ScreenClass::of<DriverBBSDetailScreen>());
 }
 
 void MainUI::addMyScreen() {

@@ -18,6 +18,9 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Rasterizer.h"
+#include "platform/display/classic/BitmapData.h"
+#include "platform/qt/QtRasterizer.h"
 #include "support/QtTextEngineInUse.h"
 
 namespace app {
@@ -167,6 +170,141 @@ TEST_F(TextAndImageSpriteTest, NewContentStartsOverAndDropsLatePictures) {
   b->clear();
   EXPECT_EQ(b->numChildren(), 0);
   EXPECT_TRUE(b->isLoadComplete());
+}
+
+// Post bodies as members write them, laid out as the post row shows them: the
+// texts in order, the pictures where they stand, nothing else fetched or shown.
+class PostBodyTest : public TextAndImageSpriteTest {
+ protected:
+  PostBodyTest() {
+    previousRasterizer_ = display::Rasterizer::instance();
+    display::Rasterizer::setInstance(&rasterizer_);
+    saved_ = ChatEipItem::faceSource();
+    auto& faces = ChatEipItem::faceSource();
+    faces.codes = [] { return std::vector<std::string>{"[微笑]", "[赞]"}; };
+    faces.number = [](const std::string& code) -> std::optional<int> {
+      if (code == "[微笑]") return 1;
+      if (code == "[赞]") return 2;
+      return std::nullopt;
+    };
+    faces.picture = [](int) { return std::make_shared<display::BitmapData>(32, 32, true, 0xFFE0A030); };
+  }
+  ~PostBodyTest() override {
+    ChatEipItem::faceSource() = saved_;
+    display::Rasterizer::setInstance(previousRasterizer_);
+  }
+  // The emoticon pictures a label shows over its text.
+  static int faces(const controls::Label& label) {
+    int n = 0;
+    for (const auto& c : label.children()) n += dynamic_cast<display::Image*>(c.get()) != nullptr;
+    return n;
+  }
+
+ private:
+  ChatEipItem::FaceSource saved_;
+  platform::qt::QtRasterizer rasterizer_;
+  display::Rasterizer* previousRasterizer_ = nullptr;
+};
+
+TEST_F(PostBodyTest, BodiesShowTheirTextsPicturesAndEmoticonsStackedWithoutGaps) {
+  struct Answer {
+    int width, height;
+    bool ok = true;
+  };
+  struct Case {
+    const char* what;
+    std::string markup;
+    std::vector<Answer> answers;         // the picture requests, in turn
+    std::vector<std::string> requested;  // the addresses fetched
+    std::vector<std::string> texts;      // the labels' texts, top to bottom
+    int pictures;
+    int emoticons;
+  };
+  const std::string server = "https://club.test/";
+  const std::vector<Case> cases = {
+      {"text only", "<p>周末去海边自驾，天气很好。</p>", {}, {}, {"周末去海边自驾，天气很好。"}, 0, 0},
+      {"pictures between paragraphs",
+       "<p>雪地实测</p><img src=\"attachment/forum/post/a.jpg\" /><p>陡坡缓降</p><img src='attachment/forum/post/b.jpg'/><p>结论</p>",
+       {{600, 300}, {300, 200}},
+       {server + "attachment/forum/post/a.jpg", server + "attachment/forum/post/b.jpg"},
+       {"雪地实测", "陡坡缓降", "结论"},
+       2,
+       0},
+      {"emoticon codes", "<p>拍得真好[微笑]，已加精[赞][赞]</p>", {}, {}, {"拍得真好，已加精"}, 0, 3},
+      {"a failing picture", "<p>前一段</p><img src='attachment/forum/post/gone.jpg'/><p>后一段</p>",
+       {{10, 10, false}}, {server + "attachment/forum/post/gone.jpg"}, {"前一段", "后一段"}, 0, 0},
+      {"alt before src", "<img alt=\"雪地里的S7\" src=\"attachment/forum/post/snow.jpg\" />说明",
+       {{400, 200}}, {server + "attachment/forum/post/snow.jpg"}, {"说明"}, 1, 0},
+      {"a bare src", "<img title='图' src=attachment/forum/post/bare.jpg />", {{100, 100}},
+       {server + "attachment/forum/post/bare.jpg"}, {}, 1, 0},
+      {"hostile html",
+       "<a href='javascript:alert(1)'>点我</a><img src='javascript:alert(1).png'/>"
+       "<img src='file:///etc/passwd.png'/><iframe src='http://evil.test/x.html'></iframe>"
+       "<img data-src='x.jpg'/><img onerror=\"alert('src')\"/><font size='9999'>大</font>",
+       {}, {}, {"点我", "大"}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = rt.http.requests().size();
+    auto b = add(body(c.markup));
+    for (const Answer& a : c.answers) answer(a.width, a.height, a.ok);
+    rt.advance(0);
+    EXPECT_TRUE(rt.http.pendingIds().empty());
+    std::vector<std::string> urls;
+    for (std::size_t i = before; i < rt.http.requests().size(); ++i) urls.push_back(rt.http.requests()[i].request.url);
+    EXPECT_EQ(urls, c.requested);
+
+    // Every piece lies right under the one before: a picture 10 below, a label at once.
+    std::vector<display::DisplayObject*> pieces;
+    for (const auto& child : b->children()) pieces.push_back(child.get());
+    std::sort(pieces.begin(), pieces.end(), [](auto* l, auto* r) { return l->y() < r->y(); });
+    std::vector<std::string> texts;
+    int pictureCount = 0, emoticons = 0;
+    double bottom = 0;
+    for (auto* piece : pieces) {
+      const bool isPicture = dynamic_cast<display::Image*>(piece) != nullptr;
+      EXPECT_DOUBLE_EQ(piece->y(), bottom + (isPicture ? 10 : 0));
+      const int h = int(piece->height());
+      bottom = piece->y() + (h == 0 && !isPicture ? 50 : h);
+      if (auto* label = dynamic_cast<controls::Label*>(piece)) {
+        emoticons += faces(*label);
+        // An emoticon's place in the text is a blank under its picture.
+        std::string text = label->visibleText();
+        for (std::string_view blank : {"\xE3\x80\x80", "\xC2\xA0"})
+          for (auto at = text.find(blank); at != std::string::npos; at = text.find(blank)) text.erase(at, blank.size());
+        if (text.find_first_not_of(" \n\r\t") != std::string::npos) texts.push_back(text);
+        EXPECT_EQ(text.find("alert"), std::string::npos) << "no script text shows";
+      }
+      pictureCount += isPicture;
+    }
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(pictureCount, c.pictures);
+    EXPECT_EQ(emoticons, c.emoticons);
+    EXPECT_EQ(b->getHeight(), int(bottom)) << "the body's height is its last piece's bottom";
+    EXPECT_TRUE(b->isLoadComplete());
+    b->removeFromParent(true);
+  }
+}
+
+TEST(PictureSource, IsTheSrcAttributeWhereverItStands) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> source;
+  };
+  const Case cases[] = {
+      {"<img src='a/b.jpg' />", "a/b.jpg"},
+      {"<img alt='雪地' src='a/b.jpg'>", "a/b.jpg"},
+      {"<img  src = 'a/b.jpg' alt='x'>", "a/b.jpg"},
+      {"<img src=a/b.jpg>", "a/b.jpg"},
+      {"<img src=a/b.jpg/>", "a/b.jpg"},
+      {"<img data-src='x.jpg' src='y.jpg'>", "y.jpg"},
+      {"<img data-src='x.jpg'>", std::nullopt},
+      {"<img alt='src'>", std::nullopt},
+      {"<img src='unclosed.jpg>", std::nullopt},
+      {"<img src=''>", ""},
+      {"<img src='a/b.jpg?w=1&amp;h=2'>", "a/b.jpg?w=1&h=2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextAndImageSprite::sourceOf(c.line), c.source) << c.line;
 }
 
 class LazyBodyTest : public TextAndImageSpriteTest {

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/testing/DemoServerProcess.h"
+
+// The demo club server's thread pages and favourites, asked as the thread detail asks.
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPage = 6;
+
+class DemoServerThreadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    logFile = new std::string(
+        (std::filesystem::temp_directory_path() / ("sorvani-thread-" + std::to_string(::getpid()) + ".log")).string());
+    server = new platform::testing::DemoServerProcess(
+        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
+  }
+  static void TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+    std::filesystem::remove(*logFile);
+    delete logFile;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(server->started()) << server->error();
+    ASSERT_TRUE(server->control({{"reset", true}}));
+  }
+
+  static json call(const std::string& action, json body = json::object()) {
+    const auto slash = action.find('/');
+    body["mod"] = action.substr(0, slash);
+    body["act"] = action.substr(slash + 1);
+    return server->api(body);
+  }
+  static json threadPage(int tid, int page, json extra = json::object()) {
+    json body = {{"tid", tid}, {"page", page}, {"num", kPage}};
+    body.update(extra);
+    return call("community/viewthread", body);
+  }
+  static json posts(const json& reply) { return reply["array"][1].value("post", json::array()); }
+  static std::vector<int> floors(const json& reply) {
+    std::vector<int> out;
+    for (const auto& p : posts(reply)) out.push_back(p.value("item", 0));
+    return out;
+  }
+  static json member() {
+    const json session = call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}});
+    return {{"uid", session["uid"]}, {"passkey", session["passkey"]}};
+  }
+  static std::vector<std::string> codes() {
+    std::vector<std::string> out;
+    const json tables = call("general/kstatic");
+    for (const auto& s : tables["array"].value("smiley", json::array())) out.push_back(s.value("code", ""));
+    return out;
+  }
+
+  static inline platform::testing::DemoServerProcess* server = nullptr;
+  static inline std::string* logFile = nullptr;
+};
+
+TEST_F(DemoServerThreadTest, AThreadComesInPagesOfSixUnderItsHeader) {
+  const json first = threadPage(8126, 1);
+  ASSERT_TRUE(first["array"].is_array()) << first.dump();
+  ASSERT_EQ(first["array"].size(), 2u);
+  const json& head = first["array"][0];
+  EXPECT_EQ(head.value("subject", ""), "S7四驱模式冬天实测，雪地表现超出预期");
+  EXPECT_EQ(head.value("name", ""), "S7用车心得");
+  EXPECT_EQ(head.value("fid", 0), 111);
+  EXPECT_EQ(head.value("digest", 0), 1);
+  for (const char* key : {"views", "replies", "highlight", "rate", "attachment"}) EXPECT_TRUE(head[key].is_number()) << key;
+  EXPECT_FALSE(head.contains("post"));
+  EXPECT_EQ(floors(first), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(posts(first)[0].value("authorid", 0), 30215) << "the starter's post first";
+
+  EXPECT_EQ(floors(threadPage(8126, 2)), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(floors(threadPage(8126, 3)), (std::vector<int>{13, 14}));
+  EXPECT_TRUE(posts(threadPage(8126, 4)).empty()) << "past the end: the header and no posts";
+}
+
+TEST_F(DemoServerThreadTest, PostsHaveSeveralAuthorsPicturesBetweenParagraphsAndTheClubsEmoticons) {
+  const std::vector<std::string> table = codes();
+  ASSERT_FALSE(table.empty());
+  const std::regex picture(R"re(<img [^>]*src="([^"]+)")re");
+  std::set<int> authors;
+  std::set<std::string> addresses;
+  int coded = 0;
+  for (int tid : {8126, 8129, 8119, 8123, 8110}) {
+    for (int page = 1; page <= 3; ++page) {
+      for (const auto& p : posts(threadPage(tid, page))) {
+        SCOPED_TRACE(p.dump());
+        for (const char* key : {"author", "carname", "message"}) EXPECT_FALSE(p.value(key, "").empty()) << key;
+        EXPECT_GT(p.value("dateline", 0), 1400000000);
+        authors.insert(p.value("authorid", 0));
+        const std::string message = p.value("message", "");
+        for (std::sregex_iterator m(message.begin(), message.end(), picture), end; m != end; ++m)
+          addresses.insert((*m)[1]);
+        for (const std::string& c : table) coded += message.find(c) != std::string::npos;
+        // Every code-like mark a post holds is one of the table's.
+        for (std::size_t at = message.find('['); at != std::string::npos; at = message.find('[', at + 1)) {
+          const std::string code = message.substr(at, message.find(']', at) - at + 1);
+          EXPECT_NE(std::find(table.begin(), table.end(), code), table.end()) << code;
+        }
+      }
+    }
+  }
+  EXPECT_GE(authors.size(), 6u);
+  EXPECT_GE(coded, 10);
+  EXPECT_GE(addresses.size(), 6u);
+  for (const std::string& address : addresses) EXPECT_EQ(server->get("/" + address).status, 200) << address;
+}
+
+TEST_F(DemoServerThreadTest, TheStartersTabListsOnlyTheStartersPostsWithTheirFloors) {
+  const json reply = threadPage(8126, 1, {{"authorid", 30215}});
+  EXPECT_EQ(reply["array"][0].value("subject", ""), "S7四驱模式冬天实测，雪地表现超出预期");
+  EXPECT_EQ(floors(reply), (std::vector<int>{1, 3, 6, 10}));
+  for (const auto& p : posts(reply)) EXPECT_EQ(p.value("authorid", 0), 30215);
+  EXPECT_EQ(floors(threadPage(8126, 1, {{"authorid", "30215"}})), floors(reply)) << "the id as text";
+}
+
+TEST_F(DemoServerThreadTest, EveryListedThreadOpensAndAnUnknownOneIsRefused) {
+  const json boards = call("community/listthread", {{"fid", 111}, {"authorid", nullptr}, {"userid", nullptr}});
+  ASSERT_FALSE(boards["array"].empty());
+  for (const auto& t : boards["array"]) {
+    SCOPED_TRACE(t.dump());
+    const json reply = threadPage(t.value("tid", 0), 1);
+    ASSERT_TRUE(reply["array"].is_array());
+    EXPECT_EQ(reply["array"][0].value("subject", ""), t.value("subject", ""));
+    EXPECT_EQ(reply["array"][0].value("fid", 0), 111) << "the board that lists it";
+    EXPECT_EQ(reply["array"][0].value("name", ""), "S7用车心得");
+    ASSERT_FALSE(posts(reply).empty());
+    EXPECT_EQ(posts(reply)[0].value("authorid", 0), t.value("authorid", 0));
+  }
+  for (const json& tid : {json(99999), json("abc"), json(nullptr)}) {
+    const json reply = call("community/viewthread", {{"tid", tid}, {"page", 1}, {"num", kPage}});
+    EXPECT_FALSE(reply.contains("array")) << tid;
+    EXPECT_FALSE(reply["error"].value("msg", "").empty()) << tid;
+  }
+}
+
+TEST_F(DemoServerThreadTest, AFavouriteNeedsAMemberAndTakesAThreadOnce) {
+  const json anonymous = call("community/fav", {{"tid", 8126}, {"description", ""}, {"userid", 1}});
+  EXPECT_EQ(anonymous["error"].value("debug", ""), "needlogin");
+
+  json body = member();
+  body.update({{"tid", 8126}, {"description", ""}, {"userid", body["uid"]}});
+  const json added = call("community/fav", body);
+  EXPECT_FALSE(added.contains("error")) << added.dump();
+  const json again = call("community/fav", body);
+  EXPECT_FALSE(again["error"].value("msg", "").empty()) << "the thread is a favourite once";
+  body["tid"] = 8129;
+  EXPECT_FALSE(call("community/fav", body).contains("error")) << "another thread is added";
+  body["tid"] = 99999;
+  EXPECT_TRUE(call("community/fav", body).contains("error")) << "no thread, no favourite";
+
+  // A reset forgets the run's favourites.
+  ASSERT_TRUE(server->control({{"reset", true}}));
+  json fresh = member();
+  fresh.update({{"tid", 8126}, {"description", ""}, {"userid", fresh["uid"]}});
+  EXPECT_FALSE(call("community/fav", fresh).contains("error"));
+}
+
+}  // namespace
