@@ -12,6 +12,8 @@
 #include "app/module/interactive/HotClassScreenMediator.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/InteractiveScreenMediator.h"
+#include "app/module/interactive/ReplyScreen.h"
+#include "app/module/interactive/ReplyScreenMediator.h"
 
 namespace app {
 
@@ -20,6 +22,7 @@ namespace app {
 void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
+  mediatorMap->map<ReplyScreen>().toMediator<ReplyScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
 }

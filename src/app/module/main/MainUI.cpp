@@ -8,6 +8,7 @@
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
+#include "app/module/interactive/ReplyScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -71,6 +72,7 @@ void MainUI::addNewsScreen() {
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
+  add(ScreenName::BBS_REPLY_SCREEN, ScreenClass::of<ReplyScreen>());
 }
 
 void MainUI::addMyScreen() {
