@@ -3,6 +3,7 @@
 #include "app/command/interactive/CommunityHotThreadCommand.h"
 #include "app/command/interactive/HotCateCommand.h"
 #include "app/command/interactive/HotCateListCommand.h"
+#include "app/command/interactive/SearchPostCommand.h"
 #include "app/event/CommunityEvent.h"
 #include "app/module/interactive/DriveBBSHotScreen.h"
 #include "app/module/interactive/DriveBBSHotScreenMediator.h"
@@ -14,6 +15,8 @@
 #include "app/module/interactive/InteractiveScreenMediator.h"
 #include "app/module/interactive/ReplyScreen.h"
 #include "app/module/interactive/ReplyScreenMediator.h"
+#include "app/module/interactive/SearchPostListScreen.h"
+#include "app/module/interactive/SearchPostListScreenMediator.h"
 
 namespace app {
 
@@ -23,6 +26,7 @@ void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
   mediatorMap->map<ReplyScreen>().toMediator<ReplyScreenMediator>();
+  mediatorMap->map<SearchPostListScreen>().toMediator<SearchPostListScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
 }
@@ -32,6 +36,7 @@ void CommunityConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_CATE_EVENT).toCommand<HotCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::HOTCATE_LIST_THREAD_EVENT).toCommand<HotCateListCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_HOT_THREAD_EVENT).toCommand<CommunityHotThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::SEARCH_POST_EVENT).toCommand<SearchPostCommand>();
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "app/command/general/VerificationCommand.h"
 #include "app/command/interactive/CommunityForumCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/DeletePostCommand.h"
 #include "app/command/interactive/NewThreadCommand.h"
 #include "app/command/interactive/ReplyThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
@@ -62,9 +63,10 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::DISTRICT_EVENT).toCommand<DistrictCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_FORUM_EVENT).toCommand<CommunityForumCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_THREAD_EVENT).toCommand<CommunityListThreadCommand>();
-  // The editor is reached from the "my" tab before the forum is built.
+  // The editor and the favourites' deletion are reached from the "my" tab before the forum is built.
   commandMap->map<CommunityEvent>(CommunityEvent::NEW_THREAD_EVENT).toCommand<NewThreadCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::REPLY_THREAD_EVENT).toCommand<ReplyThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::DELETE_POST_EVENT).toCommand<DeletePostCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

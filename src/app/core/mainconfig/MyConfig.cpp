@@ -1,8 +1,10 @@
 #include "app/core/mainconfig/MyConfig.h"
 
+#include "app/command/interactive/MyPostCommand.h"
 #include "app/command/my/LogAccountCommand.h"
 #include "app/command/my/MyAccountCommand.h"
 #include "app/event/AccountEvent.h"
+#include "app/event/CommunityEvent.h"
 #include "app/module/main/MainUI.h"
 #include "app/module/my/CostRecordScreen.h"
 #include "app/module/my/CostRecordScreenMediator.h"
@@ -24,11 +26,12 @@ void MyConfig::mediators() {
 
 // The command rows in mapping order. The account forms' commands (password recovery
 // and reset, SMS code, new car, registration, mobile binding) are mapped at start by
-// GeneralConfig; the groups', own posts' and friends' commands (MY_CIRCLE_EVENT,
-// MY_POST_EVENT, MY_FRIEND_LIST, DELETE_FRIEND) join here with their features.
+// GeneralConfig; the groups' and friends' commands (MY_CIRCLE_EVENT, MY_FRIEND_LIST,
+// DELETE_FRIEND) join here with their features.
 void MyConfig::commands() {
   commandMap->map<AccountEvent>(AccountEvent::LOG_ACCOUNT_EVENT).toCommand<LogAccountCommand>();
   commandMap->map<AccountEvent>(AccountEvent::MY_ACCOUNT_EVENT).toCommand<MyAccountCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MY_POST_EVENT).toCommand<MyPostCommand>();
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/ReplyScreen.h"
+#include "app/module/interactive/SearchPostListScreen.h"
+#include "app/module/interactive/SearchPostScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -73,6 +75,8 @@ void MainUI::addNewsScreen() {
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
   add(ScreenName::BBS_REPLY_SCREEN, ScreenClass::of<ReplyScreen>());
+  add(ScreenName::SEARCH_POST_SCREEN, ScreenClass::of<SearchPostScreen>());
+  add(ScreenName::SEARCHPOST_LIST_SCREEN, ScreenClass::of<SearchPostListScreen>());
 }
 
 void MainUI::addMyScreen() {
