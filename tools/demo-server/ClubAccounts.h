@@ -33,6 +33,9 @@ class ClubAccounts {
   // and the profile's fields (`avatar`, `carname`...); nothing for an unknown uid.
   std::optional<Json> profileOf(const std::string& uid) const;
 
+  // The server's request log, for the notes of the other parts of the club.
+  RequestLog& log() const { return log_; }
+
   // The reply to "login/<act>", or nothing when accounts do not answer that act.
   std::optional<Json> login(const std::string& act, const Json& body);
 

@@ -33,6 +33,10 @@ class ClubForum : public ClubPart {
   bool postsNeedMember(const std::string& action) const;
   std::optional<Json> answerPosts(const std::string& action, const Json& body, const std::string& member);
   void amendListing(const std::string& action, const Json& body, Json& reply);
+  // The member's favourites, the demo member's seeded from the fixture on first use; mutex_ held.
+  std::vector<Json>& favouritesOf(const std::string& member);
+  // Names the pictures members attach, unique for the server's life.
+  long long nextPicture_ = 0;
 
   // The run's changes, shared by both halves; guarded by mutex_.
   mutable std::mutex mutex_;

@@ -339,6 +339,10 @@ void DemoServer::quickLoginBack(const httplib::Request& req, httplib::Response& 
 }
 
 bool DemoServer::servePicture(std::string_view relative, httplib::Response& res) {
+  if (std::optional<std::string> kept = fixtures_.keptPicture(relative)) {
+    res.set_content(*kept, mimeOf(std::string(relative)));
+    return true;
+  }
   const auto file = fixtures_.picture(relative);
   if (!file) return false;
   std::ifstream in(*file, std::ios::binary);

@@ -46,6 +46,18 @@ std::optional<fs::path> FixtureStore::picture(std::string_view relative) const {
   return full;
 }
 
+void FixtureStore::keepPicture(const std::string& relative, std::string bytes) {
+  std::lock_guard lock(keptMutex_);
+  kept_[relative] = std::move(bytes);
+}
+
+std::optional<std::string> FixtureStore::keptPicture(std::string_view relative) const {
+  std::lock_guard lock(keptMutex_);
+  const auto it = kept_.find(relative);
+  if (it == kept_.end()) return std::nullopt;
+  return it->second;
+}
+
 std::optional<FixtureStore::Json> FixtureStore::readJson(const fs::path& path) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

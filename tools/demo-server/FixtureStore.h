@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +30,12 @@ class FixtureStore {
   // could leave the folder ("..", an absolute path, a link out of it) or names no file.
   std::optional<std::filesystem::path> picture(std::string_view relative) const;
 
+  // A picture a member sent during the run, served under `relative` as if it were in the
+  // picture folder; a later one of the same path replaces it.
+  void keepPicture(const std::string& relative, std::string bytes);
+  // The bytes of a kept picture; nothing when none was kept under that path.
+  std::optional<std::string> keptPicture(std::string_view relative) const;
+
   // Letters, digits and "_" only: the names that may become part of a file path.
   static bool isPlainName(std::string_view name);
 
@@ -35,6 +44,8 @@ class FixtureStore {
 
   std::filesystem::path root_;
   std::filesystem::path pictures_;
+  mutable std::mutex keptMutex_;  // replies come on several threads
+  std::map<std::string, std::string, std::less<>> kept_;
 };
 
 }  // namespace demo

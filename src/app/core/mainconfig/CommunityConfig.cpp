@@ -7,6 +7,7 @@
 #include "app/command/interactive/HotCateCommand.h"
 #include "app/command/interactive/HotCateListCommand.h"
 #include "app/command/interactive/MyFavPostCommand.h"
+#include "app/command/interactive/SearchPostCommand.h"
 #include "app/event/CommunityEvent.h"
 #include "app/module/interactive/ActiveLatestScreen.h"
 #include "app/module/interactive/ActiveLatestScreenMediator.h"
@@ -26,6 +27,10 @@
 #include "app/module/interactive/HotClassScreenMediator.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/InteractiveScreenMediator.h"
+#include "app/module/interactive/ReplyScreen.h"
+#include "app/module/interactive/ReplyScreenMediator.h"
+#include "app/module/interactive/SearchPostListScreen.h"
+#include "app/module/interactive/SearchPostListScreenMediator.h"
 
 namespace app {
 
@@ -35,6 +40,8 @@ void CommunityConfig::mediators() {
   mediatorMap->map<HotClassScreen>().toMediator<HotClassScreenMediator>();
   mediatorMap->map<DriverForumScreen>().toMediator<DriverForumScreenMediator>();
   mediatorMap->map<DriverBBSDetailLZScreen>().toMediator<DriverBBSDetailLZScreenMediator>();
+  mediatorMap->map<ReplyScreen>().toMediator<ReplyScreenMediator>();
+  mediatorMap->map<SearchPostListScreen>().toMediator<SearchPostListScreenMediator>();
   mediatorMap->map<DriveBBSHotScreen>().toMediator<DriveBBSHotScreenMediator>();
   mediatorMap->map<InteractiveScreen>().toMediator<InteractiveScreenMediator>();
   mediatorMap->map<ActiveLatestScreen>().toMediator<ActiveLatestScreenMediator>();
@@ -52,6 +59,7 @@ void CommunityConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::DRIVER_ACTIVITY_CATE_EVENT).toCommand<DriverActivityCateCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::ADD_ACTIVITY_EVENT).toCommand<AddActivityCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MY_FAVPOST_EVENT).toCommand<MyFavPostCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::SEARCH_POST_EVENT).toCommand<SearchPostCommand>();
 }
 
 }  // namespace app

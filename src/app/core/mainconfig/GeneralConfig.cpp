@@ -30,6 +30,9 @@
 #include "app/command/interactive/CommunityOutGroupCommand.h"
 #include "app/command/interactive/CommunityViewGroupCommand.h"
 #include "app/command/interactive/CommunityViewThreadCommand.h"
+#include "app/command/interactive/DeletePostCommand.h"
+#include "app/command/interactive/NewThreadCommand.h"
+#include "app/command/interactive/ReplyThreadCommand.h"
 #include "app/command/my/BindMobileCommand.h"
 #include "app/command/my/CheckingCommand.h"
 #include "app/command/my/EditpwdCommand.h"
@@ -124,6 +127,10 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_OUT_GROUP_EVENT).toCommand<CommunityOutGroupCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_LIST_GROUP_EVENT).toCommand<CommunityListGroupCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::COMMUNITY_VIEW_THREAD_EVENT).toCommand<CommunityViewThreadCommand>();
+  // The editor and the favourites' deletion are reached from the "my" tab before the forum is built.
+  commandMap->map<CommunityEvent>(CommunityEvent::NEW_THREAD_EVENT).toCommand<NewThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::REPLY_THREAD_EVENT).toCommand<ReplyThreadCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::DELETE_POST_EVENT).toCommand<DeletePostCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::VERIFICATION_EVENT).toCommand<VerificationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::HOTLINE_EVENT).toCommand<HotLineCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::BRANDS_EVENT).toCommand<BrandsCommand>();

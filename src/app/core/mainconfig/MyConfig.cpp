@@ -1,6 +1,7 @@
 #include "app/core/mainconfig/MyConfig.h"
 
 #include "app/command/interactive/MyCircleCommand.h"
+#include "app/command/interactive/MyPostCommand.h"
 #include "app/command/my/LogAccountCommand.h"
 #include "app/command/my/MyAccountCommand.h"
 #include "app/event/AccountEvent.h"
@@ -26,12 +27,13 @@ void MyConfig::mediators() {
 
 // The command rows in mapping order. The account forms' commands (password recovery
 // and reset, SMS code, new car, registration, mobile binding) are mapped at start by
-// GeneralConfig; the own posts' and friends' commands (MY_POST_EVENT, MY_FRIEND_LIST,
+// GeneralConfig; the friends' commands (MY_FRIEND_LIST,
 // DELETE_FRIEND) join here with their features.
 void MyConfig::commands() {
   commandMap->map<AccountEvent>(AccountEvent::LOG_ACCOUNT_EVENT).toCommand<LogAccountCommand>();
   commandMap->map<AccountEvent>(AccountEvent::MY_ACCOUNT_EVENT).toCommand<MyAccountCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MY_CIRCLE_EVENT).toCommand<MyCircleCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MY_POST_EVENT).toCommand<MyPostCommand>();
 }
 
 }  // namespace app

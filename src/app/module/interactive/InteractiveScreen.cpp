@@ -9,6 +9,7 @@
 #include "app/module/interactive/DriverGroupScreen.h"
 #include "app/module/interactive/InteractiveModelLocator.h"
 #include "app/module/interactive/MallScreen.h"
+#include "app/module/interactive/SearchPostScreen.h"
 #include "app/themes/AssetsManager.h"
 #include "platform/display/Image.h"
 
@@ -37,11 +38,14 @@ void InteractiveScreen::initialize() {
   title->setName("activityTitle");
   searchBtn_ = getHeaderBtnByName(TopHeader::SEARCH_BTN);
   searchBtn_->setName("searchBtn");
-  // Hidden until the forum tab is selected. Its tap opens the post search, which is written with the search.
+  // Hidden until the forum tab is selected.
   searchBtn_->setVisible(false);
+  searchBtn_->addEventListener(display::Event::TRIGGERED, this, &InteractiveScreen::onSearchTriggered);
   addTopHeader(std::string(), std::vector<DisplayObjectPtr>{title}, std::vector<DisplayObjectPtr>{searchBtn_});
   InteractiveTabFrame::initialize();
 }
+
+void InteractiveScreen::onSearchTriggered(display::Event&) { SearchPostScreen::show("", kSearchTitle); }
 
 void InteractiveScreen::setData(platform::runtime::Value) {
   InteractiveTabFrame::setData(platform::runtime::Value(InteractiveModelLocator::getInstance().interactiveVO));

@@ -19,6 +19,7 @@ class InteractiveVO;
 class InteractiveScreen : public InteractiveTabFrame {
  public:
   static constexpr int kForumTab = 0;
+  static constexpr const char* kSearchTitle = "帖子搜索";
 
   InteractiveScreen();
 
@@ -36,6 +37,7 @@ class InteractiveScreen : public InteractiveTabFrame {
 
  private:
   std::shared_ptr<InteractiveVO> record() const;
+  void onSearchTriggered(platform::display::Event& e);
 
   std::shared_ptr<platform::controls::Button> searchBtn_;
 };

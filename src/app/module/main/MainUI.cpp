@@ -14,6 +14,9 @@
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
 #include "app/module/interactive/ProductContentScreen.h"
+#include "app/module/interactive/ReplyScreen.h"
+#include "app/module/interactive/SearchPostListScreen.h"
+#include "app/module/interactive/SearchPostScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
@@ -71,19 +74,25 @@ void MainUI::initScreenNavigator() {
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
 }
 
+// The news group: the screens of the forum, the driver groups and activities and the
+// mall are registered with the news tab's, so that any tab can show them. The cart and
+// checkout come with the cart. The sign-up form is always opened as a pop-up; its id is
+// registered with the others all the same.
 void MainUI::addNewsScreen() {
   add(ScreenName::MORE_NEWS_OFFICIAL_SCREEN, ScreenClass::of<MoreOfficialNewsScreen>());
   add(ScreenName::NEWS_VIDEO_DETAIL_SCREEN, ScreenClass::of<NewsVideoDetailScreen>());
   add(ScreenName::NEWS_VIDEO_LIST_SCREEN, ScreenClass::of<NewsVideoListScreen>());
   add(ScreenName::ACTIVTY_LIST_SCREEN, ScreenClass::of<ActivityListScreen>());
   add(ScreenName::INTERACTIVE_LIST_SCREEN, ScreenClass::of<InteractiveListScreen>());
+  add(ScreenName::BBS_DETAILS_SCREEN, ScreenClass::of<DriverBBSDetailScreen>());
+  add(ScreenName::DRIVER_GROUP_CONTENT_SCREEN, ScreenClass::of<DriverGroupContentScreen>());
+  add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
   add(ScreenName::MALL_LIST_SCREEN, ScreenClass::of<MallListScreen>());
   add(ScreenName::PRODUCT_CONTENT_SCREEN, ScreenClass::of<ProductContentScreen>());
-  add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
-  // The form is always opened as a pop-up; its id is registered with the others all the same.
+  add(ScreenName::BBS_REPLY_SCREEN, ScreenClass::of<ReplyScreen>());
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
-  add(ScreenName::DRIVER_GROUP_CONTENT_SCREEN, ScreenClass::of<DriverGroupContentScreen>());
-  add(ScreenName::BBS_DETAILS_SCREEN, ScreenClass::of<DriverBBSDetailScreen>());
+  add(ScreenName::SEARCH_POST_SCREEN, ScreenClass::of<SearchPostScreen>());
+  add(ScreenName::SEARCHPOST_LIST_SCREEN, ScreenClass::of<SearchPostListScreen>());
 }
 
 void MainUI::addMyScreen() {

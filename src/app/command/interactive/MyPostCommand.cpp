@@ -1,0 +1,23 @@
+#include "app/command/interactive/MyPostCommand.h"
+
+#include "app/core/Data.h"
+#include "app/model/CommunityHotthreadVO.h"
+#include "app/model/GameData.h"
+#include "app/net/Service.h"
+#include "app/utils/MyObjectTranslator.h"
+
+namespace app {
+
+using platform::runtime::Value;
+
+void MyPostCommand::execute() {
+  Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
+}
+
+void MyPostCommand::result(bool isSuccessful, const Value& data) {
+  if (!isSuccessful || !data.has("array")) return;
+  Data::getInstance().gameData->setHotthreadDetailVector(
+      MyObjectTranslator::recordsWithoutNulls<CommunityHotthreadVO>(data.get("array")));
+}
+
+}  // namespace app
