@@ -151,25 +151,64 @@ TEST_F(DemoServerThreadTest, EveryListedThreadOpensAndAnUnknownOneIsRefused) {
 }
 
 TEST_F(DemoServerThreadTest, AFavouriteNeedsAMemberAndTakesAThreadOnce) {
-  const json anonymous = call("community/fav", {{"tid", 8126}, {"description", ""}, {"userid", 1}});
+  const json anonymous = call("community/fav", {{"tid", 8125}, {"description", ""}, {"userid", 1}});
   EXPECT_EQ(anonymous["error"].value("debug", ""), "needlogin");
 
   json body = member();
-  body.update({{"tid", 8126}, {"description", ""}, {"userid", body["uid"]}});
+  body.update({{"tid", 8125}, {"description", ""}, {"userid", body["uid"]}});
   const json added = call("community/fav", body);
   EXPECT_FALSE(added.contains("error")) << added.dump();
   const json again = call("community/fav", body);
   EXPECT_FALSE(again["error"].value("msg", "").empty()) << "the thread is a favourite once";
-  body["tid"] = 8129;
+  body["tid"] = 8124;
   EXPECT_FALSE(call("community/fav", body).contains("error")) << "another thread is added";
+  body["tid"] = 8129;
+  EXPECT_TRUE(call("community/fav", body).contains("error")) << "the demo member follows this one from the start";
   body["tid"] = 99999;
   EXPECT_TRUE(call("community/fav", body).contains("error")) << "no thread, no favourite";
 
   // A reset forgets the run's favourites.
   ASSERT_TRUE(server->control({{"reset", true}}));
   json fresh = member();
-  fresh.update({{"tid", 8126}, {"description", ""}, {"userid", fresh["uid"]}});
+  fresh.update({{"tid", 8125}, {"description", ""}, {"userid", fresh["uid"]}});
   EXPECT_FALSE(call("community/fav", fresh).contains("error"));
+}
+
+// The other half of the forum: what members post in the run, the favourites they list,
+// and the threads of the driver groups' discussions, all open as threads.
+TEST_F(DemoServerThreadTest, RepliesOfTheRunFavouritesAndGroupThreadsMeetInTheThreadPage) {
+  json body = member();
+  const json before = threadPage(8129, 1, body);
+  ASSERT_TRUE(before["array"].is_array());
+  const int postsBefore = before.value("count", 0);
+  json reply = body;
+  reply.update({{"fid", 11}, {"tid", 8129}, {"subject", ""}, {"message", "同款油耗，市区九个多[微笑]"}});
+  ASSERT_FALSE(call("community/replythread", reply).contains("error"));
+  const json after = threadPage(8129, (postsBefore + kPage) / kPage, body);
+  ASSERT_EQ(after.value("count", 0), postsBefore + 1);
+  const json last = posts(after).back();
+  EXPECT_EQ(last.value("item", 0), postsBefore + 1) << "the next floor";
+  EXPECT_EQ(last.value("author", ""), "kavlo_demo");
+  EXPECT_NE(last.value("message", "").find("[微笑]"), std::string::npos);
+
+  // A favourite added from the thread page is listed after the ones the member had.
+  json fav = body;
+  fav.update({{"tid", 8123}, {"description", ""}, {"userid", body["uid"]}});
+  ASSERT_FALSE(call("community/fav", fav).contains("error"));
+  json list = body;
+  list.update({{"page", 1}, {"num", 20}});
+  std::set<int> listed;
+  const json favourites = call("community/favthread", list);
+  for (const auto& f : favourites["array"]) listed.insert(f.value("tid", 0));
+  EXPECT_TRUE(listed.count(8123)) << "the new favourite";
+  EXPECT_TRUE(listed.count(8129)) << "a favourite the member had from the start";
+
+  // A thread of a group's discussion opens with the group as its board.
+  const json group = threadPage(9624, 1);
+  ASSERT_TRUE(group["array"].is_array()) << group.dump();
+  EXPECT_EQ(group["array"][0].value("fid", 0), 501);
+  EXPECT_EQ(group["array"][0].value("name", ""), "上海S7车友圈");
+  EXPECT_FALSE(posts(group).empty());
 }
 
 }  // namespace

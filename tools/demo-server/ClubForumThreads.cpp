@@ -33,6 +33,22 @@ std::optional<Json> listedThread(const std::optional<Json>& listing, long long t
   return look(listing->value("array", Json::array()));
 }
 
+// A thread of a driver group's discussion (the groups' table, its `threads` by group id),
+// with the group as its board.
+std::optional<Json> groupThread(const std::optional<Json>& table, long long tid) {
+  if (!table || !table->is_object()) return std::nullopt;
+  const Json threads = table->value("threads", Json::object());
+  if (!threads.is_object()) return std::nullopt;
+  Json cases = Json::object();
+  for (auto it = threads.begin(); it != threads.end(); ++it) cases[it.key()] = Json{{"array", it.value()}};
+  const Json listing{{"cases", cases}};
+  std::optional<Json> found = listedThread(listing, tid, true);
+  if (found && !found->contains("name"))
+    for (const Json& g : table->value("groups", Json::array()))
+      if (g.is_object() && g.value("fid", 0LL) == found->value("fid", 0LL)) (*found)["name"] = g.value("name", "");
+  return found;
+}
+
 // The name of board `fid` anywhere in the board tree.
 std::string boardName(const Json& tree, long long fid) {
   if (tree.is_object()) {
@@ -91,6 +107,7 @@ std::optional<ClubForum::Json> ClubForum::answerThreads(const std::string& actio
     if (numberOf(t, "tid") == tid) header = t;
   if (!header) header = listedThread(fixtures_.action("community", "listthread"), tid, true);
   if (!header) header = listedThread(fixtures_.action("community", "listcatethread"), tid, false);
+  if (!header) header = groupThread(fixtures_.file("groups.json"), tid);
   if (!header && own.empty()) return reply::refusal("帖子不存在或已被删除");
   if (!header) header = Json::object();
   for (const auto& [key, v] : own.items())
@@ -98,7 +115,7 @@ std::optional<ClubForum::Json> ClubForum::answerThreads(const std::string& actio
   const std::string subject = header->value("subject", "");
 
   if (action == "community/fav") {
-    auto& mine = favourites_[member];
+    auto& mine = favouritesOf(member);
     const bool already =
         std::any_of(mine.begin(), mine.end(), [&](const Json& f) { return numberOf(f, "tid") == tid; });
     if (already) return reply::refusal("该帖子已在您的关注列表中");
