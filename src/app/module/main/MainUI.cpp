@@ -6,6 +6,7 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
@@ -78,6 +79,8 @@ void MainUI::addMyScreen() {
   add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
 }
 
-void MainUI::addApplicationScreen() {}
+void MainUI::addApplicationScreen() {
+  add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
+}
 
 }  // namespace app
