@@ -7,6 +7,7 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
+#include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
@@ -81,6 +82,7 @@ void MainUI::addMyScreen() {
 
 void MainUI::addApplicationScreen() {
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
+  add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
 }
 
 }  // namespace app

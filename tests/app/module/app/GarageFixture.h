@@ -17,6 +17,7 @@
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
+#include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/app/view/icar/MycarListItemRenderer.h"
 #include "platform/controls/ScreenNavigatorItem.h"
 #include "platform/controls/ListCollection.h"
@@ -71,6 +72,9 @@ class GarageFixture : public MyPanelsFixture {
   AddIcarScreen* addCarTab() const {
     auto* g = garage();
     return g ? dynamic_cast<AddIcarScreen*>(g->navigator()->activeScreen().get()) : nullptr;
+  }
+  MyIcarServiceScreen* history() const {
+    return dynamic_cast<MyIcarServiceScreen*>(mainUI()->navigator()->activeScreen().get());
   }
 
   // The rows of a list as the member sees them.
