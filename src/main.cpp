@@ -19,6 +19,9 @@
 
 #include "app/KavloAppMainAndroid.h"
 #include "app/core/AppServices.h"
+#include "app/core/MainConfigManager.h"
+#include "app/core/UIManager.h"
+#include "app/core/mainconfig/ApplicationConfig.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopAppQuery.h"
 #include "platform/qt/DesktopPushService.h"
@@ -235,6 +238,12 @@ int runClient(const CommandLine& options, const runtime::Settings& settings,
   if (!script.empty()) {
     platform::qt::ScriptRunOptions runOptions;
     runOptions.quitAtEnd = options.headless;
+    // A scripted run reaches a screen by its id as the app's own buttons do; the application
+    // module is installed first, as the application tab's first show installs it.
+    runOptions.showScreen = [](const std::string& id) {
+      app::MainConfigManager::getInstance().addConfig<app::ApplicationConfig>();
+      app::UIManager::getInstance().showScreen(id);
+    };
     runner = std::make_unique<platform::qt::ScriptRunner>(window, services.application, services.scheduler,
                                                           std::move(script), runOptions);
   }

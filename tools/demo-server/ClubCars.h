@@ -31,6 +31,18 @@ class ClubCars : public ClubPart {
   bool garageNeedsMember(const std::string& action) const;
   std::optional<Json> answerGarage(const std::string& action, const Json& body, const std::string& member);
   void resetGarage();
+  // The garage's state, taken from fixtures/cars.json on first use in a run (lock held).
+  void loadGarage();
+  Json& carsOf(const std::string& member);
+  Json listCars(const std::string& member);
+  Json setUsual(const Json& body, const std::string& member);
+  Json addCar(const Json& body, const std::string& member);
+  Json serviceHistory(const Json& body, const std::string& member);
+
+  bool garageLoaded_ = false;
+  Json garageFixture_;
+  std::map<std::string, Json> garages_;  // uid -> the member's cars, in garage order
+  int nextCarId_ = 0;
 
   mutable std::mutex mutex_;
 

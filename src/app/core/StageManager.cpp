@@ -10,6 +10,9 @@
 #include "app/core/MainConfigManager.h"
 #include "app/core/mainconfig/CommunityConfig.h"
 #include "app/core/mainconfig/GeneralConfig.h"
+#include "app/enum/ScreenName.h"
+#include "app/module/app/mediator/AppModelLocator.h"
+#include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/general/GeneralModelLocator.h"
 #include "app/module/my/MyModelLocator.h"
 #include "app/net/ResponseErrorManager.h"
@@ -175,6 +178,11 @@ void StageManager::installContext() {
   errors.hooks.rememberAction = [](const std::string& action) { GeneralModelLocator::getInstance().action = action; };
   errors.hooks.clearRememberedAction = [] { GeneralModelLocator::getInstance().action = std::string(); };
   errors.hooks.showLoginPanel = [] { MyModelLocator::showLoginPanel(); };
+  // A failed car list while the garage is on show switches it to its add-car form.
+  errors.hooks.selectGarageAddCarTab = [] {
+    if (auto garage = AppModelLocator::getInstance().myCarportScreen.lock())
+      garage->showScreen(ScreenName::ADD_ICAR_SCREEN);
+  };
   context_->configure(std::make_shared<platform::mvc::ContextView>(display_->overlay()));
   context_->configure(display_);
 }

@@ -24,6 +24,16 @@ class MyPickerList : public platform::controls::PickerList {
 
   void setSelectedIndex(int index) override;
 
+  // Shows records of class T (value objects, whose `text` is a member function the
+  // kit's field lookup cannot reach) by their text(); plain objects by their "text".
+  template <class T>
+  void showTextOf() {
+    setLabelFunction([](const platform::runtime::Value& item) -> std::string {
+      if (auto record = item.as<T>()) return std::string(record->text().value_or(""));
+      return item.isObject() ? item.get("text").toString() : std::string();
+    });
+  }
+
   std::string className() const override { return "MyPickerList"; }
 
  protected:

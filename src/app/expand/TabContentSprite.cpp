@@ -138,10 +138,10 @@ void TabContentSprite::initialize() {
 
 void TabContentSprite::draw() {
   if (vo_.type == TabDataVO::CONTENT_TYPE && contentText_) {
-    contentText_->setWidth(kContentTextWidth);
-    contentText_->validate();
-    height_ = unsigned(std::max(0.0, contentText_->height()));
-  } else if (vo_.type == TabDataVO::LABEL && label_) {
+    measureContent();
+    return;
+  }
+  if (vo_.type == TabDataVO::LABEL && label_) {
     // Until the owner writes the value, the cell shows the row's title.
     const runtime::Value title = vo_.title();
     label_->setText(title.isNullish() ? std::string() : title.toString());
@@ -158,7 +158,18 @@ void TabContentSprite::takeLabelHeight() {
 }
 
 void TabContentSprite::setData(const runtime::Value& value) {
-  if (contentText_) contentText_->setText(value.toString());
+  if (!contentText_) return;
+  contentText_->setText(value.toString());
+  // A new text may wrap to another number of lines: the cell is measured now, for the table's next reset().
+  if (vo_.type == TabDataVO::CONTENT_TYPE) measureContent();
+}
+
+void TabContentSprite::measureContent() {
+  contentText_->setWidth(kContentTextWidth);
+  contentText_->validate();
+  height_ = unsigned(std::max(0.0, contentText_->height()));
+  if (height_ == 0) height_ = kMinHeight;
+  setSizeInternal(actualWidth(), height_, false);
 }
 
 void TabContentSprite::resetHeight() {

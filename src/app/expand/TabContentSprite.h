@@ -43,6 +43,8 @@ class TabContentSprite : public platform::controls::Control {
 
  private:
   void takeLabelHeight();
+  // A content row's height from its text as it wraps now.
+  void measureContent();
   void place(const platform::runtime::Value& item, double x, double y);
 
   TabDataVO vo_;

@@ -757,9 +757,15 @@ void MyTheme::pickerListInitializer(controls::PickerList& picker) {
   });
   picker.setTypicalItem(platform::runtime::Value::object({{"text", kTypicalPickerText}}));
   picker.setLabelField("text");
-  picker.setItemRendererFactory([] {
+  // Rows label their entries as the picker does, so that a picker's own label function reaches its rows too.
+  std::weak_ptr<platform::display::EventDispatcher> owner = picker.weak_from_this();
+  picker.setItemRendererFactory([owner] {
     auto row = std::make_shared<DefaultListItemRenderer>();
     row->setLabelField("text");
+    row->setLabelFunction([owner](const platform::runtime::Value& item) {
+      if (auto p = std::static_pointer_cast<controls::PickerList>(owner.lock())) return p->itemToLabel(item);
+      return item.isObject() ? item.get("text").toString() : std::string();
+    });
     row->setIconSourceField("thumbnail");
     row->addStyleName(COMPONENT_NAME_PICKER_LIST_ITEM_RENDERER);
     return std::static_pointer_cast<controls::ListItemRenderer>(row);

@@ -25,6 +25,7 @@ constexpr RunScript::Verb kVerbs[] = {
     {"activate", "", "the app comes back to the front"},
     {"quit", "", "end the run (exit 0 unless a step failed)"},
     {"close", "", "close the window, as its title bar's button does"},
+    {"show", "SCREEN_ID", "the app shows its screen of that id, as one of its buttons would"},
 };
 
 std::string_view trim(std::string_view s) {
@@ -148,6 +149,11 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
   if (verb == "quit" || verb == "close") {
     c.kind = verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Close;
     return args.empty() ? "" : std::string(verb) + " takes nothing after it";
+  }
+  if (verb == "show") {
+    c.kind = ScriptCommand::Kind::Show;
+    c.text = std::string(rest);
+    return args.size() == 1 ? "" : "show needs one screen id";
   }
   return "unknown command \"" + std::string(verb) + "\"";
 }

@@ -223,6 +223,12 @@ void ScriptRunner::runNext() {
     case Kind::Deactivate:
       application_.deactivate();
       break;
+    case Kind::Show:
+      if (options_.showScreen)
+        options_.showScreen(c.text);
+      else
+        fail(c, "show: this run has no way to show a screen by its id");
+      break;
     case Kind::Activate:
       application_.activate();
       break;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/Lifetime.h"
@@ -21,6 +23,8 @@ struct ScriptRunOptions {
   double firstScreenTimeoutMs = kFirstScreenTimeoutMs;
   // Ends the run after the last command even without "quit" (headless runs).
   bool quitAtEnd = false;
+  // What "show SCREEN_ID" asks of the app; without it the command fails.
+  std::function<void(const std::string& screenId)> showScreen;
 };
 
 // Plays a script against the window as a person would: taps and drags become

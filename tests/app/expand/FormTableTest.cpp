@@ -129,6 +129,21 @@ TEST_F(FormTableTest, ContentRowWithoutContentIsOneLineHigh) {
   EXPECT_EQ(table->height(), cell->cellHeight() + 56);
 }
 
+TEST_F(FormTableTest, AContentRowTakesTheHeightOfANewTextAtTheNextReset) {
+  auto below = std::make_shared<controls::TextInput>();
+  auto table = show({row(TabDataVO::CONTENT_TYPE, Value("机油")), row(TabDataVO::INPUT_TYPE, Value(below))});
+  const auto& rows = table->rows();
+  const unsigned oneLine = rows[0]->tabContentSprite()->cellHeight();
+  std::string longText;
+  for (int i = 0; i < 12; ++i) longText += "更换机油和机油滤清器，";
+  rows[0]->tabContentSprite()->setData(Value(longText));
+  table->reset();
+  const unsigned grown = rows[0]->tabContentSprite()->cellHeight();
+  EXPECT_GT(grown, 2 * oneLine);
+  EXPECT_EQ(rows[1]->y(), grown + 56);
+  EXPECT_EQ(table->height(), grown + 56 + 30 + 56);
+}
+
 TEST_F(FormTableTest, ControlsArePlacedByRowType) {
   auto number = std::make_shared<controls::TextInput>();
   auto radios3 = controlsOf<controls::Radio>(3);

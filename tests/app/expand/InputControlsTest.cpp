@@ -9,6 +9,7 @@
 #include "app/expand/MyLabel.h"
 #include "app/expand/MyNativeTextEditor.h"
 #include "app/expand/MyPickerList.h"
+#include "app/model/general/DistrictVO.h"
 #include "app/expand/MyTextInput.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/UiFixture.h"
@@ -93,6 +94,19 @@ TEST_F(InputControlsTest, PickerSelectionWhenAListArrives) {
     EXPECT_EQ(changes, c.announced ? 1 : 0);
     picker->removeFromParent(true);
   }
+}
+
+TEST_F(InputControlsTest, APickerOfValueObjectsShowsTheirText) {
+  auto picker = add(std::make_shared<MyPickerList>());
+  picker->showTextOf<DistrictVO>();
+  auto first = std::make_shared<DistrictVO>();
+  first->id = platform::runtime::Value(11);
+  first->name = "Kavlo S3";
+  picker->setDataProvider(std::make_shared<platform::controls::ListCollection>(
+      platform::runtime::ValueList{platform::runtime::Value(first),
+                                   platform::runtime::Value::object({{"text", "Kavlo S5"}})}));
+  EXPECT_EQ(picker->itemToLabel(picker->selectedItem()), "Kavlo S3");
+  EXPECT_EQ(picker->itemToLabel(picker->dataProvider()->getItemAt(1)), "Kavlo S5");
 }
 
 TEST_F(InputControlsTest, PickerOpensThroughTheAppManagerAndNotWhileEmpty) {

@@ -4,6 +4,7 @@
 
 #include "app/expand/BaseScreen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "ThemeFixture.h"
 #include "app/expand/MyLabel.h"
 #include "app/expand/MyPickerList.h"
+#include "app/model/general/DistrictVO.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
 #include "platform/controls/Button.h"
@@ -254,6 +256,32 @@ TEST_F(MyThemeTest, RowLooksGoByExactRowClass) {
   EXPECT_TRUE(shows(pickerRow->currentSkin(), "list-item-up-skin"));
   EXPECT_TRUE(shows(pickerRow->currentIcon(), "picker-list-item-selected-icon"));
   EXPECT_EQ(pickerRow->currentIcon()->width(), placeholderWidth);
+}
+
+TEST_F(MyThemeTest, PickerRowsAreLabelledAsThePickerLabelsItsEntries) {
+  auto picker = add(std::make_shared<app::MyPickerList>());
+  picker->showTextOf<app::DistrictVO>();
+  auto series = std::make_shared<app::DistrictVO>();
+  series->name = "Kavlo S7";
+  picker->setDataProvider(std::make_shared<controls::ListCollection>(
+      platform::runtime::ValueList{platform::runtime::Value(series), platform::runtime::Value::object({{"text", "Kavlo S5"}})}));
+  picker->validate();
+  picker->openList();
+  ASSERT_TRUE(picker->isOpen());
+  picker->list()->validate();
+  std::vector<std::string> labels;
+  std::vector<display::DisplayObject*> todo{picker->list().get()};
+  while (!todo.empty()) {
+    auto* o = todo.back();
+    todo.pop_back();
+    if (auto* row = dynamic_cast<controls::DefaultListItemRenderer*>(o); row && !row->data().isNullish())
+      labels.push_back(row->label());
+    if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(o))
+      for (int i = 0; i < c->numChildren(); ++i) todo.push_back(c->getChildAt(i));
+  }
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Kavlo S5", "Kavlo S7"}));
+  picker->closeList();
 }
 
 TEST_F(MyThemeTest, StepperButtonsAreBarePicturesAndHeadersTakeTheirStyle) {

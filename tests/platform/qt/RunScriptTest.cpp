@@ -66,6 +66,7 @@ TEST(RunScript, UnderstandsEveryCommand) {
       {"activate", cmd(Kind::Activate)},
       {"quit", cmd(Kind::Quit)},
       {"close", cmd(Kind::Close)},
+      {"show MY_CARPORT_SCREEN", cmd(Kind::Show, {}, "MY_CARPORT_SCREEN")},
   };
   for (const auto& row : table) {
     const auto parsed = RunScript::parse(row.line);
@@ -103,6 +104,8 @@ TEST(RunScript, RejectsBadLinesNamingTheLine) {
       {"dump", "dump needs a file"},
       {"quit now", "quit takes nothing"},
       {"close it", "close takes nothing"},
+      {"show", "show needs one screen id"},
+      {"show MY_CARPORT_SCREEN 1", "show needs one screen id"},
       {"Tap 1 2", "unknown command \"Tap\""},
   };
   for (const auto& [line, why] : table) {

@@ -159,6 +159,26 @@ TEST_F(WindowRun, AFailedCommandIsReportedAndTheRunEndsWithCodeOne) {
   EXPECT_EQ(exits, std::vector<int>{1});
 }
 
+TEST_F(WindowRun, ShowHandsTheScreenIdToTheApp) {
+  std::vector<std::string> shown;
+  ScriptRunOptions options;
+  options.showScreen = [&shown](const std::string& id) { shown.push_back(id); };
+  auto run = runner("show MY_CARPORT_SCREEN\nwait 10\nquit\n", options);
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  EXPECT_EQ(shown, std::vector<std::string>{"MY_CARPORT_SCREEN"});
+  EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(WindowRun, ShowFailsTheRunWhenItHasNoWayToShowScreens) {
+  auto run = runner("show MY_CARPORT_SCREEN\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(100);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("show: this run has no way to show a screen by its id"), std::string::npos);
+  EXPECT_EQ(exits, std::vector<int>{1});
+}
+
 TEST_F(WindowRun, CloseClosesTheWindowWhichEndsTheRunThroughTheExitFlow) {
   auto run = runner("wait 10\nclose\nwait 10\n");
   application.notifyFirstScreen();

@@ -1,5 +1,6 @@
 #include "app/core/mainconfig/GeneralConfig.h"
 
+#include "app/command/app/icar/CarListsCommand.h"
 #include "app/command/general/AppadvCommand.h"
 #include "app/command/general/BrandsCommand.h"
 #include "app/command/general/CarModelsCommand.h"
@@ -43,6 +44,7 @@
 #include "app/command/my/NewCarCommand.h"
 #include "app/command/my/RegisterCommand.h"
 #include "app/command/my/ResetpwdCommand.h"
+#include "app/event/CarEvent.h"
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
@@ -144,6 +146,8 @@ void GeneralConfig::commands() {
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_DEALER_EVENT).toCommand<SearchDealerCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::SEARCH_SERVICE_STATION_EVENT).toCommand<SearchServiceStationCommand>();
   commandMap->map<GeneralEvent>(GeneralEvent::ILLEGAL_EVENT).toCommand<IllegalCityCommand>();
+  // Every car picker asks for the member's cars, also before the application tab has been shown.
+  commandMap->map<CarEvent>(CarEvent::LISTS_EVENT).toCommand<CarListsCommand>();
   // The account forms open from the login panel at any time, so their commands exist from the start.
   commandMap->map<UserInfoEvent>(UserInfoEvent::REGISTE_EVENT).toCommand<RegisterCommand>();
   commandMap->map<UserInfoEvent>(UserInfoEvent::NEWCAR_EVENT).toCommand<NewCarCommand>();

@@ -10,6 +10,8 @@
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverGroupContentScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
+#include "app/module/app/screen/icar/MyCarportScreen.h"
+#include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
@@ -100,6 +102,9 @@ void MainUI::addMyScreen() {
   add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
 }
 
-void MainUI::addApplicationScreen() {}
+void MainUI::addApplicationScreen() {
+  add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
+  add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
+}
 
 }  // namespace app
