@@ -4,8 +4,10 @@
 #include <string>
 
 #include "AppTabFixture.h"
+#include "app/core/Data.h"
 #include "app/expand/BaseList.h"
 #include "app/expand/TabTopScreen.h"
+#include "app/model/app/MyCardsVO.h"
 #include "app/module/app/mediator/ServeStationModelLocator.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/ListCollection.h"
@@ -39,6 +41,16 @@ class AppModelLocatorTest : public AppTabFixture {
     return Value::object({{"title", Value(title)}, {"amount", Value(1)}, {"money", Value(80)}, {"type", Value(type)}});
   }
   static void remove(const Value& item) { item.get("del")({item}); }
+  // The member's state as the hub, the card and the campaign leave it.
+  void fillMemberState() {
+    giveCars({car(7, "S7 2.0T 四驱旗舰型")});
+    auto cards = makeVoList<MyCardsVO>();
+    cards->push_back(std::make_shared<MyCardsVO>());
+    store().setMykcardVector(cards);
+    locator().carid = 7;
+    locator().kCardStatus = true;
+    locator().pdlObj = Value::object({{"status", Value(1)}});
+  }
 };
 
 TEST_F(AppModelLocatorTest, StartsEmptyAndIsOneInstance) {
@@ -112,6 +124,42 @@ TEST_F(AppModelLocatorTest, ItemsStayWithTheirFormTakeItsTypeAndLeaveByIdentity)
   remove(first);
   EXPECT_EQ(insurance->shown().size(), 1u) << "removing it again changes nothing";
   EXPECT_EQ(repair->shown().size(), 1u);
+}
+
+// Who clears the member's state: a logout and a login as someone else; a login as the same member keeps it.
+TEST_F(AppModelLocatorTest, TheMembersStateGoesWithTheMember) {
+  struct Case {
+    const char* what;
+    std::function<void(Data&)> act;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"logout", [](Data& d) { d.endSession(); }, true},
+      {"login as the same member",
+       [](Data& d) { d.storeSession(Value::object({{"uid", Value("10086")}, {"passkey", Value("k2")}})); }, false},
+      {"login as another member",
+       [](Data& d) { d.storeSession(Value::object({{"uid", Value("20417")}, {"passkey", Value("k3")}})); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& data = Data::getInstance();
+    ASSERT_TRUE(data.storeSession(Value::object({{"uid", Value("10086")}, {"passkey", Value("k1")}})));
+    fillMemberState();
+    // What is not the member's stays: the finder's last search belongs to the device.
+    locator().serveRequestObj = Value::object({{"pid", Value(1)}});
+
+    c.act(data);
+    auto& l = locator();
+    EXPECT_EQ(l.carid == 0, c.cleared);
+    EXPECT_EQ(l.carDict() == nullptr, c.cleared);
+    EXPECT_EQ(!l.kCardStatus, c.cleared);
+    EXPECT_EQ(l.pdlObj.isNull(), c.cleared);
+    EXPECT_EQ(store().carList() == nullptr, c.cleared);
+    EXPECT_EQ(store().mykcardVector() == nullptr, c.cleared);
+    EXPECT_EQ(l.hasCar(), !c.cleared);
+    EXPECT_FALSE(l.serveRequestObj.isNull());
+    data.endSession();
+  }
 }
 
 }  // namespace
