@@ -11,6 +11,10 @@ class ApplicationConfig : public GameConfig {
  public:
   ApplicationConfig();
   std::string className() const override { return "ApplicationConfig"; }
+
+ protected:
+  void mediators() override;
+  void commands() override;
 };
 
 }  // namespace app

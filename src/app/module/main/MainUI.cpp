@@ -6,6 +6,8 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
+#include "app/module/app/ApplicationScreen.h"
+#include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/my/AboutAppScreen.h"
@@ -62,6 +64,7 @@ void MainUI::add(std::string_view id, const ScreenClass& screen) {
 void MainUI::initScreenNavigator() {
   add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>());
   add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
+  add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
 }
 
@@ -78,6 +81,8 @@ void MainUI::addMyScreen() {
   add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
 }
 
-void MainUI::addApplicationScreen() {}
+void MainUI::addApplicationScreen() {
+  add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
+}
 
 }  // namespace app

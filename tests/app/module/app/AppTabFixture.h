@@ -6,14 +6,21 @@
 
 #include "../my/MyTabFixture.h"
 #include "app/model/CarSimpleVO.h"
+#include "app/module/app/ApplicationScreen.h"
 #include "app/module/app/mediator/AppModelLocator.h"
 #include "app/utils/TypedList.h"
 
 namespace app::testing {
 
-// The whole app started on the news home, with helpers to give the data store the member's cars as a car list answer would.
+// The whole app started on the news home, with helpers to reach the application tab
+// and to give the data store the member's cars as a car list answer would.
 class AppTabFixture : public MyTabFixture {
  protected:
+  ApplicationScreen* openApplicationTab() {
+    if (!mainUI()) startOnNewsHome();
+    showScreen(ScreenName::APPLICATION_SCREEN);
+    return dynamic_cast<ApplicationScreen*>(mainUI()->navigator()->activeScreen().get());
+  }
   bool logged(const std::string& needle) const {
     for (const auto& l : lines)
       if (l.find(needle) != std::string::npos) return true;
