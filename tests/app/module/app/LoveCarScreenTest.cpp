@@ -79,14 +79,14 @@ TEST_F(LoveCarScreenTest, TheTilesShowTheFiguresOfTheAnswer) {
   const Case cases[] = {
       // An empty consumption shows 0; figures in their shortest form.
       {R"({"array":{"sumoilavg":"","myoilavgper":12.5,"alltotalsum":35620,"mysumper":40}})",
-       "油耗\n<font size='20'>百公里平均油耗(升)</font> 0<font size='20'>\n油耗低于</font> 12.5% <font size='20'>的同车型车主</font>",
-       "花费\n<font size='20'>累计花费(元)</font> 35620<font size='20'>\n花费高于</font> 40% <font size='20'>的同车型车主</font>"},
+       "爱车平均油耗\n<font size='20'>百公里平均油耗(升)</font> 0<font size='20'>\n油耗低于</font> 12.5% <font size='20'>的车主</font>",
+       "爱车上花费\n<font size='20'>累计花费(元)</font> 35620<font size='20'>\n花费高于</font> 40% <font size='20'>的车主</font>"},
       // The server's text cannot add markup to the tile.
       {R"({"array":{"sumoilavg":"<b>7.8</b>","myoilavgper":66,"alltotalsum":1200.75,"mysumper":8}})",
-       "油耗\n<font size='20'>百公里平均油耗(升)</font> &lt;b&gt;7.8&lt;/b&gt;<font size='20'>\n油耗低于</font> 66% <font "
-       "size='20'>的同车型车主</font>",
-       "花费\n<font size='20'>累计花费(元)</font> 1200.75<font size='20'>\n花费高于</font> 8% <font "
-       "size='20'>的同车型车主</font>"},
+       "爱车平均油耗\n<font size='20'>百公里平均油耗(升)</font> &lt;b&gt;7.8&lt;/b&gt;<font size='20'>\n油耗低于</font> 66% <font "
+       "size='20'>的车主</font>",
+       "爱车上花费\n<font size='20'>累计花费(元)</font> 1200.75<font size='20'>\n花费高于</font> 8% <font "
+       "size='20'>的车主</font>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
