@@ -9,6 +9,7 @@
 #include "app/model/my/AlbumSimpleVO.h"
 #include "app/model/my/FriendVO.h"
 #include "app/model/my/PicSimpleVO.h"
+#include "app/module/app/mediator/AppModelLocator.h"
 #include "app/net/RequestOptions.h"
 #include "app/utils/LocalStoreManager.h"
 #include "app/utils/Log.h"
@@ -133,6 +134,9 @@ bool Data::keepPassKey(const std::string& passKey) {
 
 bool Data::storeSession(const Value& reply) {
   if (!gameData || !holdsText(reply, "uid") || !holdsText(reply, "passkey")) return false;
+  // Another member's login must not find the cars and the card of the one before.
+  if (textOf(reply, "uid") != gameData->uid().value_or(""))
+    clearMemberState();
   gameData->setPassKey(reply.get("passkey"));
   gameData->setUid(reply.get("uid"));
   gameData->setRoleVO(RoleVO::getInstanceByObject(reply));
@@ -155,7 +159,16 @@ void Data::endSession() {
     gameData->setHotthreadDetailVector(nullptr);
     gameData->setMallProductVector(nullptr);
   }
+  clearMemberState();
   saveGameData();
+}
+
+void Data::clearMemberState() {
+  if (gameData) {
+    gameData->setCarList(nullptr);
+    gameData->setMykcardVector(nullptr);
+  }
+  if (auto* locator = AppModelLocator::existing()) locator->clearMemberState();
 }
 
 }  // namespace app

@@ -95,6 +95,8 @@ class Data {
   bool embedFonts = false;
 
  private:
+  // The member's cars, card list and the application tab's hand-off state of them.
+  void clearMemberState();
   // The copy with the session carried over, pass key included.
   platform::runtime::Value sessionCopy() const;
   // Puts the pass key into the credential store ("" removes it); true when it is kept.

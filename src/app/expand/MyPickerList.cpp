@@ -1,6 +1,7 @@
 #include "app/expand/MyPickerList.h"
 
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
+#include "app/utils/ValueObject.h"
 #include "platform/controls/CalloutPopUpContentManager.h"
 #include "platform/controls/KitDefaults.h"
 
@@ -8,7 +9,21 @@ namespace app {
 
 namespace controls = platform::controls;
 
-MyPickerList::MyPickerList() { setLabelField("text"); }
+MyPickerList::MyPickerList() {
+  setLabelField("text");
+  // A value object's text is a getter, not a key: read it through the object itself.
+  setLabelFunction([](const platform::runtime::Value& item) {
+    if (auto vo = item.as<ValueObject>()) {
+      platform::runtime::Value text = vo->textValue();
+      if (text.isNullish()) text = vo->toValue().get("text");
+      return text.isNullish() ? std::string() : text.toString();
+    }
+    if (item.isNullish()) return std::string();
+    if (!item.isObject()) return item.toString();
+    const platform::runtime::Value text = item.get("text");
+    return text.isNullish() ? std::string() : text.toString();
+  });
+}
 
 void MyPickerList::initialize() {
   if (!popUpContentManager()) {

@@ -12,7 +12,8 @@ namespace app {
 // the forms' cascades (province, city, district) one level on; a later
 // selection stays while the new list still has that item, otherwise the first
 // item is selected and announced. An empty or missing list selects nothing.
-// Items show their "text"; a tap while the list is empty opens nothing.
+// Items show their "text" (a value object's text() getter, a plain record's key);
+// a tap while the list is empty opens nothing.
 class MyPickerList : public platform::controls::PickerList {
  public:
   MyPickerList();
@@ -23,16 +24,6 @@ class MyPickerList : public platform::controls::PickerList {
   void setDataProvider(std::shared_ptr<platform::controls::ListCollection> collection, int currentIndex);
 
   void setSelectedIndex(int index) override;
-
-  // Shows records of class T (value objects, whose `text` is a member function the
-  // kit's field lookup cannot reach) by their text(); plain objects by their "text".
-  template <class T>
-  void showTextOf() {
-    setLabelFunction([](const platform::runtime::Value& item) -> std::string {
-      if (auto record = item.as<T>()) return std::string(record->text().value_or(""));
-      return item.isObject() ? item.get("text").toString() : std::string();
-    });
-  }
 
   std::string className() const override { return "MyPickerList"; }
 

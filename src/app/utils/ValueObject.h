@@ -70,6 +70,8 @@ class ValueObject : public platform::runtime::NativeObject {
   Value toValue() const { return fieldTable().save(*this); }
   // The id of an IHashData object; undefined for the others.
   virtual Value idValue() const { return Value(); }
+  // The label of a value object with a text() getter (what pickers show); undefined for the others.
+  virtual Value textValue() const { return Value(); }
 };
 
 namespace vo {
@@ -124,6 +126,19 @@ Value idValueOf(const T& t) {
     return Value();
 }
 
+template <class T>
+Value textValueOf(const T& t) {
+  if constexpr (requires { t.text(); }) {
+    const auto& text = t.text();
+    if constexpr (requires { text.has_value(); })
+      return text ? Value(*text) : Value();
+    else
+      return Value(text);
+  } else {
+    return Value();
+  }
+}
+
 }  // namespace vo
 }  // namespace app
 
@@ -165,6 +180,7 @@ Value idValueOf(const T& t) {
   static const ::app::ValueObject::Table& fields();                                                       \
   const ::app::ValueObject::Table& fieldTable() const override;                                           \
   ::platform::runtime::Value idValue() const override;                                                    \
+  ::platform::runtime::Value textValue() const override;                                                  \
   static std::shared_ptr<Self> getInstanceByObject(const ::platform::runtime::Value& object);             \
   /* MyObjectTranslator::getVectorByArrayWithClass<Self>, made once in the class's .cpp. */              \
   static ::app::VoList<Self> getVectorByArray(const ::platform::runtime::Value& array);                   \
@@ -188,6 +204,7 @@ Value idValueOf(const T& t) {
   }                                                                                                       \
   const ::app::ValueObject::Table& Self::fieldTable() const { return fields(); }                          \
   ::platform::runtime::Value Self::idValue() const { return ::app::vo::idValueOf(*this); }                \
+  ::platform::runtime::Value Self::textValue() const { return ::app::vo::textValueOf(*this); }            \
   /* Marked so that a class of one test file (an unnamed namespace) may leave them uncalled. */          \
   [[maybe_unused]] std::shared_ptr<Self> Self::getInstanceByObject(const ::platform::runtime::Value& object) { \
     return ::app::MyObjectTranslator::objectToInstance<Self>(object);                                     \

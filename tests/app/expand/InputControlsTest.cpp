@@ -13,6 +13,8 @@
 #include "app/expand/MyTextInput.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/UiFixture.h"
+#include "app/model/CarSimpleVO.h"
+#include "app/model/general/DistrictVO.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "platform/controls/KitDefaults.h"
 #include "platform/controls/ListCollection.h"
@@ -98,7 +100,6 @@ TEST_F(InputControlsTest, PickerSelectionWhenAListArrives) {
 
 TEST_F(InputControlsTest, APickerOfValueObjectsShowsTheirText) {
   auto picker = add(std::make_shared<MyPickerList>());
-  picker->showTextOf<DistrictVO>();
   auto first = std::make_shared<DistrictVO>();
   first->id = platform::runtime::Value(11);
   first->name = "Kavlo S3";
@@ -107,6 +108,28 @@ TEST_F(InputControlsTest, APickerOfValueObjectsShowsTheirText) {
                                    platform::runtime::Value::object({{"text", "Kavlo S5"}})}));
   EXPECT_EQ(picker->itemToLabel(picker->selectedItem()), "Kavlo S3");
   EXPECT_EQ(picker->itemToLabel(picker->dataProvider()->getItemAt(1)), "Kavlo S5");
+}
+
+// Value objects give their label through a getter (a car's subtypename, a district's name), plain records by key.
+TEST_F(InputControlsTest, PickerShowsTheTextOfValueObjectsAndOfPlainRecords) {
+  auto car = std::make_shared<CarSimpleVO>();
+  car->subtypename = "S7 2.0T 四驱旗舰型";
+  car->carmodel = "S7";
+  auto city = std::make_shared<DistrictVO>();
+  city->name = "杭州市";
+  auto nameless = std::make_shared<DistrictVO>();
+  const std::vector<std::pair<Value, std::string>> cases = {
+      {Value(car), "S7 2.0T 四驱旗舰型"}, {Value(city), "杭州市"}, {Value(nameless), ""},
+      {Value::object({{"text", Value("item 9")}}), "item 9"}};
+  for (const auto& [item, label] : cases) {
+    SCOPED_TRACE(label);
+    auto picker = add(std::make_shared<MyPickerList>());
+    picker->setDataProvider(std::make_shared<controls::ListCollection>(platform::runtime::ValueList{item}));
+    validateAll();
+    ASSERT_EQ(picker->selectedIndex(), 0);
+    EXPECT_EQ(picker->itemToLabel(item), label);
+    EXPECT_EQ(picker->visibleText(), label);
+  }
 }
 
 TEST_F(InputControlsTest, PickerOpensThroughTheAppManagerAndNotWhileEmpty) {

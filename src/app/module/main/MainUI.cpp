@@ -6,12 +6,14 @@
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
-#include "app/module/interactive/ActiveListScreen.h"
-#include "app/module/interactive/AddActivityScreen.h"
-#include "app/module/interactive/DriverGroupContentScreen.h"
-#include "app/module/interactive/DriverBBSDetailScreen.h"
+#include "app/module/app/ApplicationScreen.h"
+#include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/AddActivityScreen.h"
+#include "app/module/interactive/DriverBBSDetailScreen.h"
+#include "app/module/interactive/DriverGroupContentScreen.h"
 #include "app/module/interactive/InteractiveListScreen.h"
 #include "app/module/interactive/InteractiveScreen.h"
 #include "app/module/interactive/MallListScreen.h"
@@ -73,6 +75,7 @@ void MainUI::add(std::string_view id, const ScreenClass& screen) {
 void MainUI::initScreenNavigator() {
   add(ScreenName::NEWS_HOME_SCREEN, ScreenClass::of<NewsHomeScreen>());
   add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
+  add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
 }
 
@@ -103,6 +106,7 @@ void MainUI::addMyScreen() {
 }
 
 void MainUI::addApplicationScreen() {
+  add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
 }

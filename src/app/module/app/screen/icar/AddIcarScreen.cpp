@@ -42,10 +42,8 @@ void AddIcarScreen::initialize() {
   carNum_ = form::input(kVinPrompt, "carNum");
   seriesPicker_ = GeneralModelLocator::getPickerList(kSeriesPrompt);
   seriesPicker_->setName("seriesPicker");
-  seriesPicker_->showTextOf<DistrictVO>();
   modelPicker_ = GeneralModelLocator::getPickerList(kModelPrompt);
   modelPicker_->setName("modelPicker");
-  modelPicker_->showTextOf<ModelVO>();
   carTableSprite_ = std::make_shared<FormTableSprit>(std::vector<TabDataVO>{
       form::inputRow(kOwnerTitle, userName_), pickerRow(kSeriesTitle, seriesPicker_),
       pickerRow(kModelTitle, modelPicker_), form::inputRow(kVinTitle, carNum_)});

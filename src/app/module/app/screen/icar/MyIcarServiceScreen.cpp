@@ -44,10 +44,8 @@ void MyIcarServiceScreen::initialize() {
   _carLabel->setText(assets.getLanguage(kCarPromptId));
   _carPickerList = GeneralModelLocator::getPickerList(assets.getLanguage(kCarPromptId));
   _carPickerList->setName("carPicker");
-  _carPickerList->showTextOf<CarSimpleVO>();
   serviceTimeList_ = GeneralModelLocator::getPickerList("");
   serviceTimeList_->setName("periodPicker");
-  serviceTimeList_->showTextOf<GeneralTypeSimpleVO>();
   orderList_ = std::make_shared<BaseList>();
   orderList_->setItemRendererFactory([] { return std::make_shared<MyCarServiceItemRenderer>(); });
   _scrollContainer = addScrollContainer({titleImg_, barBg_, _carLabel, _carPickerList, serviceTimeList_, orderList_});
