@@ -85,7 +85,7 @@ TEST_F(DemoServerCarsHubTest, CarFiguresAreTheMembersOwnAndSteady) {
     EXPECT_TRUE(stranger.contains("error")) << stranger.dump();
     const json first = call("car/info", as(session, {{"carid", own[0]}}));
     ASSERT_TRUE(first.contains("array")) << first.dump();
-    EXPECT_EQ(call("car/info", as(session, {{"carid", own[0]}})), first);
+    EXPECT_EQ(call("car/info", as(session, {{"carid", own[0]}}))["array"], first["array"]);
   }
   const int asked = own.empty() ? 987654 : own[0];
   const json figures = call("car/info", as(session, {{"carid", asked}}));

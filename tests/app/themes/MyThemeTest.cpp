@@ -260,7 +260,6 @@ TEST_F(MyThemeTest, RowLooksGoByExactRowClass) {
 
 TEST_F(MyThemeTest, PickerRowsAreLabelledAsThePickerLabelsItsEntries) {
   auto picker = add(std::make_shared<app::MyPickerList>());
-  picker->showTextOf<app::DistrictVO>();
   auto series = std::make_shared<app::DistrictVO>();
   series->name = "Kavlo S7";
   picker->setDataProvider(std::make_shared<controls::ListCollection>(

@@ -120,15 +120,20 @@ TEST_F(LoveCarScreenTest, BackHomeAndTheBackKeyReturnToTheApplicationTab) {
     settle();
     EXPECT_EQ(shownId(), "APPLICATION_SCREEN");
   }
-  // The hub's buttons lead to the garage, the cost book and the service history, by their ids.
-  ASSERT_NE(openHub(), nullptr);
+  // The hub's buttons lead to the garage, the cost book and the service history, by their
+  // ids; the cost book comes with its own feature, so its id is not shown yet.
   const char* ids[] = {"MY_CARPORT_SCREEN", "MY_ACCOUNT_SCREEN", "MY_ACCOUNT_SCREEN", "MY_CARSERVICE_SCREEN"};
-  ASSERT_EQ(hub()->hubButtons().size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(ids[i]);
+    ASSERT_NE(openHub(), nullptr);
+    ASSERT_EQ(hub()->hubButtons().size(), 4u);
     lines.clear();
     trigger(*hub()->hubButtons()[i]);
     settle();
-    EXPECT_TRUE(logged(std::string("Screen with id '") + ids[i] + "'")) << ids[i];
+    if (std::string(ids[i]) == "MY_ACCOUNT_SCREEN")
+      EXPECT_TRUE(logged(std::string("Screen with id '") + ids[i] + "'"));
+    else
+      EXPECT_EQ(shownId(), ids[i]);
   }
 }
 
