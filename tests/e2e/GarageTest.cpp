@@ -43,8 +43,8 @@ TEST_F(Garage, AMemberWithoutACarAddsOneWhichBecomesTheUsualCarAndOpensItsServic
       "wait 1500\n" + leaveGuide() + "wait 1500\ntap 560 1086\nwait-text " + kLoggedOut + " 5000\n" + "tap-text " +
       kLoggedOut + "\nwait 800\ntap-text 用户名/邮箱/手机\ntype " + kMember + "\ntap-text 请输入密码\ntype " + kPassword +
       "\ntap-text 登陆\nwait 2500\n" +
-      // The garage, as the my-car hub opens it: the empty garage sends the member to the form.
-      "show MY_CARPORT_SCREEN\nwait-text 请先添加您的爱车 5000\nwait-text Kavlo S3 5000\nwait 600\n" +
+      // The my-car hub of a member without a car: the failed car list sends the member to the garage's form.
+      "tap 400 1086\nwait-text 我的爱车 5000\ntap-text 我的爱车\nwait-text 请先添加您的爱车 5000\nwait-text Kavlo S3 5000\nwait 600\n" +
       "dump " + phone.file("notice.json").string() + "\n" +
       "tap-text Kavlo S3\nwait-text Kavlo S7 3000\nwait 500\ntap-text Kavlo S7\n"
       "wait-text 2015款 2.0T 两驱豪华型 5000\nwait 500\ntap-text 2015款 2.0T 两驱豪华型\n"
@@ -53,7 +53,8 @@ TEST_F(Garage, AMemberWithoutACarAddsOneWhichBecomesTheUsualCarAndOpensItsServic
       shot("add_car.png") + "tap-text 立即认证并添加\nwait-text 添加成功 5000\n" +
       "tap-text 我的车库\nwait 3000\n" + shot("garage.png") +
       "dump " + phone.file("garage.json").string() + "\n" +
-      "show MY_CARSERVICE_SCREEN\nwait-text 维修ID873560 5000\nwait 1500\n" + shot("service_history.png") +
+      // Back to the hub, which now has the car, and its service history.
+      "key back\nwait-text 维保记录 5000\nwait 800\ntap-text 维保记录\nwait-text 维修ID873560 5000\nwait 1500\n" + shot("service_history.png") +
       "dump " + phone.file("history.json").string() + "\n" +
       "tap-text 维修ID873560\nwait-text 订单详情 3000\nwait 800\n" + shot("service_order.png") +
       "dump " + phone.file("order.json").string() + "\nquit\n";
