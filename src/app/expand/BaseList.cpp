@@ -132,6 +132,7 @@ void BaseList::setDataProvider(Collection value) {
     }
     show(value);
     collection_ = value;
+    noteLastPage(value);
     // The page answered a refresh without the delay: let go of the held list.
     if (refreshing_) {
       completionTimer_.cancel();
@@ -147,6 +148,7 @@ void BaseList::setDataProvider(Collection value) {
   }
   show(value);
   collection_ = value;
+  noteLastPage(value);
 }
 
 void BaseList::show(const Collection& value) {
@@ -211,6 +213,7 @@ void BaseList::endRefresh() {
 
 void BaseList::applyPending() {
   if (!pending_) return;
+  noteLastPage(pending_);
   if (pageProperty_->pageIndex <= 1 || !collection_) {
     replaceWith(pending_);
   } else if (pageProperty_->is_add) {
@@ -251,8 +254,10 @@ void BaseList::setY(double v) {
   DisplayObject::setY(v);
 }
 
-bool BaseList::offersFurtherPage() const {
-  return collection_ && collection_->length() >= pageProperty_->pageSize;
+bool BaseList::offersFurtherPage() const { return collection_ && lastPageFull_; }
+
+void BaseList::noteLastPage(const Collection& page) {
+  lastPageFull_ = page && page->length() >= pageProperty_->pageSize;
 }
 
 // ---- pull-to-refresh ----

@@ -110,6 +110,7 @@ class BaseList : public platform::controls::List {
   Collection collection_;
 
  private:
+  bool lastPageFull_ = false;
   enum class Zone { None, TopInner, TopPast, BottomInner, BottomPast };
 
   void show(const Collection& value);
@@ -121,6 +122,8 @@ class BaseList : public platform::controls::List {
   void replaceWith(const Collection& page);
   void returnToRest();
   bool offersFurtherPage() const;
+  // Whether the page applied last filled a whole page: the rows held grow with every page appended.
+  void noteLastPage(const Collection& page);
 
   void onScroll(platform::display::Event& e);
   void onTouchWhilePulled(platform::display::Event& e);

@@ -111,6 +111,25 @@ TEST_F(BaseListTest, BottomZonesOfferNoFurtherPageUnderAFullPage) {
   EXPECT_FALSE(list->isRefreshing());
 }
 
+// The rows held count every page appended: it is the short last page that ends the list.
+TEST_F(BaseListTest, AShortLaterPageEndsTheListThoughTheRowsHeldFillAPage) {
+  loadPages({20, 5});
+  ASSERT_EQ(rowCount(), 25);
+  list->setVerticalScrollPosition(max() + 80);
+  EXPECT_EQ(message(), "");
+  pullUp();
+  EXPECT_TRUE(requests.empty());
+  EXPECT_FALSE(list->isRefreshing());
+
+  // A full later page goes on offering the next one.
+  newRun();
+  requests.clear();
+  loadPages({20, 20});
+  pullUp();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]["page"].toNumber(), 3);
+}
+
 TEST_F(BaseListTest, FirstPageWaitsFiveHundredMillisecondsUnlessShortAtTheTop) {
   list->setDataProvider(rows(20));
   advance(499);
