@@ -10,11 +10,7 @@
 namespace e2e {
 namespace {
 
-// The demo member of tools/demo-server/fixtures/session.json.
-const std::string kMember = "kavlo_demo";
-const std::string kPassword = "sorvani2014";
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
-const std::string kWelcome = "欢迎您  kavlo_demo 点击退出";
+const std::string kWelcome = welcomeLine(kDemoMember.name);
 
 // The bottom bar's fourth button, and the login panel's close button and Weibo icon.
 const std::string kMyTab = "tap 560 1086\n";
@@ -25,15 +21,14 @@ std::string shot(const std::string& name) { return "settle\nshot " + (shotDir() 
 
 // The first start: through the guide to the news tab, then the "my" tab, logged out.
 std::string firstStartToMyTab() {
-  return "wait 1500\n" + leaveGuide() + "wait 1500\n" + kMyTab + "wait-text " + kLoggedOut + " 5000\n";
+  return "wait 1500\n" + leaveGuide() + "wait 1500\n" + kMyTab + "wait-text " + kLoggedOutLine + " 5000\n";
 }
 std::string laterStartToMyTab() { return "wait 1500\n" + kMyTab + "wait 1500\n"; }
 
-// Types into the open login panel and taps its button.
-std::string logIn(const std::string& name, const std::string& password) {
-  return "tap-text 用户名/邮箱/手机\ntype " + name + "\ntap-text 请输入密码\ntype " + password + "\ntap-text 登陆\n";
+// Opens the login panel from the logged-out my tab and logs the demo member in.
+std::string openLoginAndLogIn() {
+  return "tap-text " + kLoggedOutLine + "\nwait 800\n" + fillLoginPanel(kDemoMember.name, kDemoMember.password);
 }
-std::string openLoginAndLogIn() { return "tap-text " + kLoggedOut + "\nwait 800\n" + logIn(kMember, kPassword); }
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -58,8 +53,8 @@ class Account : public ServerTest {};
 
 TEST_F(Account, AMemberLogsInFromTheMyTabAndSeesThePointsAccount) {
   Device phone("account-login");
-  const std::string script = firstStartToMyTab() + shot("my_tab_logged_out.png") + "tap-text " + kLoggedOut +
-                             "\nwait 800\n" + shot("login_panel.png") + logIn(kMember, "wrong-password") +
+  const std::string script = firstStartToMyTab() + shot("my_tab_logged_out.png") + "tap-text " + kLoggedOutLine +
+                             "\nwait 800\n" + shot("login_panel.png") + fillLoginPanel(kDemoMember.name, "wrong-password") +
                              "wait 1500\ndump " + phone.file("wrong.json").string() + "\n" + kClosePanel +
                              openLoginAndLogIn() + "wait-text " + kWelcome + " 5000\nwait 2500\n" +
                              shot("my_tab_logged_in.png") + "dump " + phone.file("welcome.json").string() +
@@ -78,8 +73,8 @@ TEST_F(Account, AMemberLogsInFromTheMyTabAndSeesThePointsAccount) {
   EXPECT_TRUE(records.hasText("兑换 Kavlo车载冰箱"));
 
   // The password travels only to the server: nothing on the device or in the diagnostics holds it.
-  EXPECT_EQ(dataFolderBytes(phone).find(kPassword), std::string::npos);
-  EXPECT_EQ(phone.log().find(kPassword), std::string::npos);
+  EXPECT_EQ(dataFolderBytes(phone).find(kDemoMember.password), std::string::npos);
+  EXPECT_EQ(phone.log().find(kDemoMember.password), std::string::npos);
   EXPECT_EQ(phone.log().find("wrong-password"), std::string::npos);
 }
 
@@ -87,7 +82,7 @@ TEST_F(Account, AnActionRefusedForALoginIsSentOnceMoreAfterTheLogin) {
   Device phone("account-needlogin");
   // Logged out, the points account's request is refused and the login panel opens over it.
   const std::string script = firstStartToMyTab() + "tap-text 我的帐户\nwait-text 用户名/邮箱/手机 5000\n" +
-                             logIn(kMember, kPassword) + "wait-text 2680K币 5000\nwait 1500\nquit\n";
+                             fillLoginPanel(kDemoMember.name, kDemoMember.password) + "wait-text 2680K币 5000\nwait 1500\nquit\n";
   ASSERT_EQ(phone.run(script, server->baseUrl()), 0) << phone.log();
   const auto asked = bodiesOf(*server, "account", "myaccount");
   EXPECT_EQ(asked.size(), 2u);
@@ -96,13 +91,13 @@ TEST_F(Account, AnActionRefusedForALoginIsSentOnceMoreAfterTheLogin) {
 
 TEST_F(Account, ALogoutEndsTheSessionOnTheDevice) {
   Device phone("account-logout");
-  ASSERT_EQ(phone.run(firstStartToMyTab() + openLoginAndLogIn() + "wait-text " + kWelcome + " 5000\nwait 500\nquit\n",
+  ASSERT_EQ(phone.run("wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kDemoMember) + "wait 500\nquit\n",
                       server->baseUrl()),
             0)
       << phone.log();
   // The next start resumes the saved login; the key came back from the credential store.
   ASSERT_EQ(phone.run(laterStartToMyTab() + "wait-text " + kWelcome + " 5000\ntap-text " + kWelcome +
-                          "\nwait-text " + kLoggedOut + " 5000\nwait 500\nquit\n",
+                          "\nwait-text " + kLoggedOutLine + " 5000\nwait 500\nquit\n",
                       server->baseUrl()),
             0)
       << phone.log();
@@ -115,13 +110,13 @@ TEST_F(Account, ALogoutEndsTheSessionOnTheDevice) {
             0)
       << phone.log();
   EXPECT_EQ(bodiesOf(*server, "login", "checking").size(), 1u);
-  EXPECT_TRUE(readDump(phone.file("after.json")).hasText(kLoggedOut));
-  EXPECT_EQ(dataFolderBytes(phone).find(kPassword), std::string::npos);
+  EXPECT_TRUE(readDump(phone.file("after.json")).hasText(kLoggedOutLine));
+  EXPECT_EQ(dataFolderBytes(phone).find(kDemoMember.password), std::string::npos);
 }
 
 TEST_F(Account, QuickLoginThroughTheClubsPageLogsInAndAForeignBackAddressDoesNot) {
   Device phone("account-quick");
-  const std::string script = firstStartToMyTab() + "tap-text " + kLoggedOut + "\nwait 800\n" + kWeiboIcon +
+  const std::string script = firstStartToMyTab() + "tap-text " + kLoggedOutLine + "\nwait 800\n" + kWeiboIcon +
                              "wait-text " + kWelcome + " 20000\nquit\n";
   ASSERT_EQ(phone.run(script, server->baseUrl()), 0) << phone.log();
   const auto checks = bodiesOf(*server, "login", "checking");
@@ -132,7 +127,7 @@ TEST_F(Account, QuickLoginThroughTheClubsPageLogsInAndAForeignBackAddressDoesNot
   ASSERT_TRUE(server->control({{"reset", true}}));
   ASSERT_TRUE(server->control({{"quickLoginBack", "foreign"}}));
   Device other("account-quick-foreign");
-  const std::string foreign = firstStartToMyTab() + "tap-text " + kLoggedOut + "\nwait 800\n" + kWeiboIcon +
+  const std::string foreign = firstStartToMyTab() + "tap-text " + kLoggedOutLine + "\nwait 800\n" + kWeiboIcon +
                               "wait 8000\n" + kClosePanel + "dump " + other.file("after.json").string() + "\nquit\n";
   ASSERT_EQ(other.run(foreign, server->baseUrl()), 0) << other.log();
   EXPECT_EQ(bodiesOf(*server, "login", "checking").size(), 1u);
@@ -141,10 +136,10 @@ TEST_F(Account, QuickLoginThroughTheClubsPageLogsInAndAForeignBackAddressDoesNot
 
 TEST_F(Account, TheAccountFormsAsAMemberSeesThem) {
   Device phone("account-forms");
-  const std::string script = firstStartToMyTab() + "tap-text " + kLoggedOut + "\nwait 800\ntap-text 普通会员注册\nwait 800\n" +
-                             shot("register_panel.png") + kClosePanel + "tap-text " + kLoggedOut +
+  const std::string script = firstStartToMyTab() + "tap-text " + kLoggedOutLine + "\nwait 800\ntap-text 普通会员注册\nwait 800\n" +
+                             shot("register_panel.png") + kClosePanel + "tap-text " + kLoggedOutLine +
                              "\nwait 800\ntap-text 新车主注册\nwait 800\n" + shot("new_car_register_panel.png") +
-                             kClosePanel + "tap-text " + kLoggedOut + "\nwait 800\n" + logIn(kMember, kPassword) +
+                             kClosePanel + "tap-text " + kLoggedOutLine + "\nwait 800\n" + fillLoginPanel(kDemoMember.name, kDemoMember.password) +
                              "wait-text " + kWelcome + " 5000\nwait 2500\ndrag 320 900 320 300 600\nwait 1500\ntap-text 修改密码\nwait 800\n" +
                              shot("change_password_panel.png") + "dump " + phone.file("change.json").string() +
                              "\nquit\n";

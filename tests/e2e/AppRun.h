@@ -120,6 +120,30 @@ inline std::string leaveGuide() {
   return s + "tap 320 1036\n";
 }
 
+// The demo members of tools/demo-server/fixtures/session.json.
+struct Member {
+  std::string name;
+  std::string password;
+};
+inline const Member kDemoMember{"kavlo_demo", "sorvani2014"};
+inline const Member kMemberWithoutCar{"kavlo_new", "sorvani2015"};
+
+// The my tab's line while nobody is logged in, and its welcome once `name` is.
+inline const std::string kLoggedOutLine = "点击登录Kavlo关爱俱乐部账号";
+inline std::string welcomeLine(const std::string& name) { return "欢迎您  " + name + " 点击退出"; }
+
+// Script lines that type into the open login panel and tap its button.
+inline std::string fillLoginPanel(const std::string& name, const std::string& password) {
+  return "tap-text 用户名/邮箱/手机\ntype " + name + "\ntap-text 请输入密码\ntype " + password + "\ntap-text 登陆\n";
+}
+
+// Script lines that log `member` in from the my tab (its bottom bar button is a picture) of a
+// logged-out app, and wait for the welcome line.
+inline std::string logInFromMyTab(const Member& member) {
+  return "tap 560 1086\nwait-text " + kLoggedOutLine + " 5000\ntap-text " + kLoggedOutLine + "\nwait 800\n" +
+         fillLoginPanel(member.name, member.password) + "wait-text " + welcomeLine(member.name) + " 5000\n";
+}
+
 // A test with the demo club server running on loopback.
 class ServerTest : public ::testing::Test {
  protected:

@@ -7,10 +7,9 @@
 namespace e2e {
 namespace {
 
-// The demo member of tools/demo-server/fixtures/session.json and the first activity of
-// tools/demo-server/fixtures/activity/index.json, with its three sign-up fields.
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
-const std::string kWelcome = "欢迎您  kavlo_demo 点击退出";
+// The first activity of tools/demo-server/fixtures/activity/index.json, with its three
+// sign-up fields.
+const std::string kWelcome = welcomeLine(kDemoMember.name);
 const std::string kDrive = "S7车主夏日自驾·千岛湖两日游";
 const std::string kJoin = "参加：18";
 const std::string kJoined = "已参加：19";
@@ -39,10 +38,8 @@ class DriverActivities : public ServerTest {};
 
 TEST_F(DriverActivities, AMemberSignsUpOnceAndASecondAttemptMeetsTheServersRefusal) {
   Device phone("driver-activities");
-  const std::string first = "wait 1500\n" + leaveGuide() + "wait 1500\n" + kMyTab + "wait-text " + kLoggedOut +
-                            " 5000\ntap-text " + kLoggedOut + "\nwait 800\n" +
-                            "tap-text 用户名/邮箱/手机\ntype kavlo_demo\ntap-text 请输入密码\ntype sorvani2014\n"
-                            "tap-text 登陆\nwait-text " + kWelcome + " 5000\n" + toTheActivities() +
+  const std::string first = "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kDemoMember) +
+                            toTheActivities() +
                             shot("activity_list.png") + "tap-text " + kJoin + "\n" + kFormUp + kFillTheForm +
                             shot("activity_signup.png") + kSubmit + "wait-text 参加成功 5000\n" +
                             // The list is asked again: the row shows the sign-up.

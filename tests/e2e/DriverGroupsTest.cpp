@@ -14,12 +14,14 @@ namespace {
 const std::string kGroup = "上海S7车友圈";
 const int kGroupFid = 501;
 const std::string kNewestThread = "周六滴水湖自驾集合，报名的车友看这里";
+const int kNewestThreadTid = 9624;
 const std::string kLastMember = "唐镇小刘";
 
-// The bottom bar's 互动 and 我的 buttons, and the interactive tab's second picture tab (driver groups).
+// The bottom bar's 互动 button, the interactive tab's second picture tab (driver groups) and
+// the thread detail's back icon: pictures without a text.
 const std::string kInteractiveTab = "tap 240 1086\n";
-const std::string kMyTab = "tap 560 1086\n";
 const std::string kGroupsTab = "tap 240 117\n";
+const std::string kDetailBack = "tap 40 38\n";
 
 std::string shot(const std::string& name) { return "settle\nshot " + (shotDir() / name).string() + "\n"; }
 
@@ -48,9 +50,7 @@ TEST_F(DriverGroups, AMemberJoinsAGroupReadsItsDiscussionAndScrollsToItsLastMemb
   Device phone("driver-groups");
   std::string script = "wait 1500\n" + leaveGuide() + "wait 1500\n" +
                        // Logged in first, from the "my" tab.
-                       kMyTab + "wait-text 点击登录Kavlo关爱俱乐部账号 5000\ntap-text 点击登录Kavlo关爱俱乐部账号\nwait 800\n" +
-                       "tap-text 用户名/邮箱/手机\ntype kavlo_demo\ntap-text 请输入密码\ntype sorvani2014\ntap-text 登陆\n" +
-                       "wait-text 欢迎您  kavlo_demo 点击退出 5000\n" +
+                       logInFromMyTab(kDemoMember) +
                        // The groups, one of them, and a join.
                        kInteractiveTab + "wait 2000\n" + kGroupsTab + "wait-text " + kGroup + " 5000\nwait 1500\n" +
                        shot("groups_list.png") + "dump " + phone.file("groups.json").string() + "\n" +
@@ -59,8 +59,9 @@ TEST_F(DriverGroups, AMemberJoinsAGroupReadsItsDiscussionAndScrollsToItsLastMemb
                        // Its discussion and a thread of it; back, and the card is still this group's.
                        "tap-text 讨论区\nwait-text " + kNewestThread + " 5000\nwait 800\n" +
                        "dump " + phone.file("discussion.json").string() + "\n" +
-                       "tap-text " + kNewestThread + "\nwait 2500\nkey back\nwait 1500\n" +
-                       "wait-text " + kGroup + " 5000\ntap-text " + kGroup + "\nwait 1500\n" +
+                       "tap-text " + kNewestThread + "\nwait-text 板块 :" + kGroup + " 5000\nwait 1000\nsettle\n" +
+                       "dump " + phone.file("thread.json").string() + "\n" + kDetailBack +
+                       "wait-text 圈子详情 5000\nwait 1000\nsettle\n" +
                        "tap-text 圈子详情\nwait-text 退出圈子 5000\nwait 800\n" +
                        "dump " + phone.file("card_again.json").string() + "\n" +
                        // The members, dragged to the last one.
@@ -83,10 +84,15 @@ TEST_F(DriverGroups, AMemberJoinsAGroupReadsItsDiscussionAndScrollsToItsLastMemb
     discussion = discussion || body.value("fid", 0) == kGroupFid;
   EXPECT_TRUE(discussion);
   EXPECT_TRUE(readDump(phone.file("discussion.json")).hasClass("NoteListItemRenderer"));
-  // The thread tap reached the thread detail: its request, or the navigator's line while it is not built.
-  const bool detailAsked = !bodiesOf(*server, "community", "viewthread").empty();
-  const bool detailLine = phone.log().find("BBS_DETAILS_SCREEN") != std::string::npos;
-  EXPECT_TRUE(detailAsked || detailLine) << phone.log();
+  // The thread tap opened its detail, with the group as its board.
+  bool detailAsked = false;
+  for (const auto& body : bodiesOf(*server, "community", "viewthread"))
+    detailAsked = detailAsked || body.value("tid", nlohmann::json()) == nlohmann::json(kNewestThreadTid);
+  EXPECT_TRUE(detailAsked) << phone.log();
+  const Seen thread = readDump(phone.file("thread.json"));
+  EXPECT_TRUE(thread.hasClass("PostDetailsTopSprite")) << phone.log();
+  EXPECT_TRUE(thread.hasText(kNewestThread));
+  EXPECT_TRUE(thread.hasText("板块 :" + kGroup));
 
   // Back on the card: the same group, still joined, and every card asked for was this group's.
   const Seen again = readDump(phone.file("card_again.json"));

@@ -10,18 +10,17 @@
 namespace e2e {
 namespace {
 
-const std::string kMember = "kavlo_demo";
-const std::string kPassword = "sorvani2014";
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
-const std::string kWelcome = "欢迎您  kavlo_demo 点击退出";
 const std::string kFirstHotSubject = "S7四驱模式冬天实测，雪地表现超出预期";
 // A small board of the demo forum and one of its threads that the search finds.
 const std::string kBoard = "S7改装交流";
 const int kBoardFid = 112;
 const std::string kBoardThread = "S7升级原厂20寸轮毂，效果图来了";
+const int kBoardThreadTid = 8122;
 
-// Where the editor's parts stand on the 640 x 1136 window (a new thread: the text box from
-// 200 down to 686, its buttons 10 below it, the emoticon panel over the bottom 430).
+// Where the parts without a text of their own stand on the 640 x 1136 window: header icons,
+// the bottom bar's pictures, the editor's empty fields (a new thread: the text box from 200
+// down to 686, its buttons 10 below it, the emoticon panel over the bottom 430) and the search
+// pop-up's empty field.
 const std::string kWriteButton = "tap 590 38\n";  // the thread list's header, on the right
 const std::string kSendButton = "tap 590 38\n";   // the editor's header, on the right
 const std::string kSubjectField = "tap 320 140\n";
@@ -43,12 +42,10 @@ std::string readAll(const fs::path& file) {
 
 // The first start through the guide to the "my" tab, a login, then the forum's board.
 std::string loggedInToBoard() {
-  return "wait 1500\n" + leaveGuide() + "wait 1500\ntap 560 1086\nwait-text " + kLoggedOut + " 5000\n" +
-         "tap-text " + kLoggedOut + "\nwait 800\n" + "tap-text 用户名/邮箱/手机\ntype " + kMember +
-         "\ntap-text 请输入密码\ntype " + kPassword + "\ntap-text 登陆\nwait-text " + kWelcome + " 5000\n" +
-         "tap 240 1086\nwait-text " + kFirstHotSubject + " 5000\nwait 1000\n" +
-         "tap-text 论坛版块\nwait-text " + kBoard + " 5000\nwait 1000\nsettle\n" +
-         "tap-text " + kBoard + "\nwait-text " + kBoardThread + " 5000\nwait 1000\nsettle\n";
+  return "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kDemoMember) + "tap 240 1086\nwait-text " +
+         kFirstHotSubject + " 5000\nwait 1000\n" + "tap-text 论坛版块\nwait-text " + kBoard +
+         " 5000\nwait 1000\nsettle\n" + "tap-text " + kBoard + "\nwait-text " + kBoardThread +
+         " 5000\nwait 1000\nsettle\n";
 }
 
 class PostEditor : public ServerTest {};
@@ -77,7 +74,9 @@ TEST_F(PostEditor, ANewThreadWithAnEmoticonAThreadWithAPictureAndASearchThatFind
       kBackButton + "wait-text 论坛版块 5000\nwait 1000\nsettle\n" + kSearchButton +
       "wait-text 关键词 3000\nwait 500\nsettle\n" + kKeywordField + "type 轮毂\ntap-text 搜索\n" +
       "wait-text " + pictureThread + " 5000\nwait 1500\n" + shot("search_results.png") +
-      "dump " + phone.file("results.json").string() + "\n" + "tap-text " + kBoardThread + "\nwait 1500\nquit\n";
+      "dump " + phone.file("results.json").string() + "\n" + "tap-text " + kBoardThread +
+      "\nwait-text 板块 :" + kBoard + " 5000\nwait 1000\nsettle\ndump " + phone.file("opened.json").string() +
+      "\nquit\n";
   ASSERT_EQ(phone.run(script, server->baseUrl()), 0) << phone.log();
 
   // The editor showed its panel of emoticons, and the text got the code.
@@ -119,10 +118,16 @@ TEST_F(PostEditor, ANewThreadWithAnEmoticonAThreadWithAPictureAndASearchThatFind
   EXPECT_TRUE(results.hasText(pictureThread));
   EXPECT_TRUE(results.hasText(kBoardThread));
   EXPECT_FALSE(results.hasText(emoticonThread));
-  // Opening a result asks for its thread (or, before the thread detail is in, the navigator says it has none).
-  const bool opened = !bodiesOf(*server, "community", "viewthread").empty() ||
-                      phone.log().find("BBS_DETAILS_SCREEN' cannot be shown") != std::string::npos;
-  EXPECT_TRUE(opened) << phone.log();
+  // Opening a result asks for its thread and shows the thread's detail.
+  bool asked = false;
+  for (const auto& body : bodiesOf(*server, "community", "viewthread"))
+    asked = asked || (body.value("tid", nlohmann::json()) == nlohmann::json(kBoardThreadTid) &&
+                      body.value("page", nlohmann::json()) == nlohmann::json(1));
+  EXPECT_TRUE(asked) << phone.log();
+  const Seen opened = readDump(phone.file("opened.json"));
+  EXPECT_TRUE(opened.hasClass("PostDetailsTopSprite")) << phone.log();
+  EXPECT_TRUE(opened.hasText("板块 :" + kBoard));
+  EXPECT_TRUE(opened.hasText(kBoardThread)) << "the detail's header names the thread";
 }
 
 }  // namespace

@@ -22,12 +22,29 @@ const std::string kBoardLine = "板块 :S7用车心得";
 const std::string kSecondPageFirst = "7楼";
 const std::string kSecondPageLast = "12楼";
 
-const std::string kMyTab = "tap 560 1086\n";
+// A thread of the same board the demo member does not follow at the start
+// (fixtures/community/favthread.json lists 8126-8129); its four posts fit one page.
+const std::string kOtherThread = "全景天窗异响，4S店给出的解决办法分享";
+const int kOtherTid = 8123;
+// Its header's reply count, which only its detail shows.
+const std::string kOtherReplies = "回复 :3";
+const std::string kReply = "我的也是过减速带响，照这个办法处理好了";
+// After the reply: the header's count and the reply's floor.
+const std::string kRepliedCount = "回复 :4";
+const std::string kReplyFloor = "5楼";
+
 const std::string kInteractiveTab = "tap 240 1086\n";
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
-const std::string kWelcome = "欢迎您  kavlo_demo 点击退出";
-// The favourite button, the first of the two icons at the right of the detail's header.
+// The detail's header icons (no text of their own): back on the left; favourite and write on the right.
+const std::string kBackButton = "tap 40 38\n";
 const std::string kFavouriteButton = "tap 518 38\n";
+const std::string kWriteButton = "tap 590 38\n";
+// The reply editor: its text box (100 down to 586), the emoticon button 10 below it, the
+// panel's first cell ("[微笑]") and its close button, and the send icon of the header.
+const std::string kReplyText = "tap 320 300\n";
+const std::string kFaceButton = "tap 60 626\n";
+const std::string kFirstEmoticon = "tap 64 796\n";
+const std::string kFaceClose = "tap 610 730\n";
+const std::string kSendButton = "tap 590 38\n";
 
 std::string shot(const std::string& name) { return "settle\nshot " + (shotDir() / name).string() + "\n"; }
 
@@ -50,11 +67,15 @@ bool any(const nlohmann::json& node, const std::function<bool(const nlohmann::js
   return false;
 }
 
-// A label of a post body with an emoticon picture over its text.
-bool hasInlineEmoticon(const nlohmann::json& dump) {
-  return any(dump, [](const nlohmann::json& n) {
+// A post body with an emoticon picture over a label's text; with `part`, the body that shows it.
+bool hasInlineEmoticon(const nlohmann::json& dump, const std::string& part = {}) {
+  return any(dump, [&part](const nlohmann::json& n) {
     if (n.value("class", "") != "TextAndImageSprite") return false;
-    return any(n.value("children", nlohmann::json::array()), [](const nlohmann::json& label) {
+    const nlohmann::json labels = n.value("children", nlohmann::json::array());
+    const bool shown = part.empty() || any(labels, [&part](const nlohmann::json& label) {
+      return label.value("text", "").find(part) != std::string::npos;
+    });
+    return shown && any(labels, [](const nlohmann::json& label) {
       if (!label.contains("text")) return false;
       for (const auto& c : label.value("children", nlohmann::json::array()))
         if (c.value("class", "") == "Image" && c["bounds"].value("width", 0.0) > 0) return true;
@@ -75,23 +96,31 @@ bool hasBodyPicture(const nlohmann::json& dump) {
 
 class ThreadDetail : public ServerTest {};
 
-TEST_F(ThreadDetail, AMemberReadsAThreadPageByPageAndKeepsItAsAFavourite) {
+TEST_F(ThreadDetail, AMemberReadsAThreadPageByPageFollowsAnotherAndRepliesToIt) {
   Device phone("thread-detail");
-  std::string script = "wait 1500\n" + leaveGuide() + "wait 2500\n" + kMyTab + "wait-text " + kLoggedOut +
-                       " 5000\ntap-text " + kLoggedOut + "\nwait 800\n" +
-                       "tap-text 用户名/邮箱/手机\ntype kavlo_demo\ntap-text 请输入密码\ntype sorvani2014\ntap-text 登陆\n" +
-                       "wait-text " + kWelcome + " 5000\nwait 2500\n" + kInteractiveTab + "wait-text " +
-                       kFirstHotSubject + " 5000\nwait 1500\nsettle\n" + "tap-text 论坛版块\nwait-text " + kBoard +
-                       " 5000\nwait 1000\nsettle\ntap-text " + kBoard + "\nwait-text " + kThread +
-                       " 5000\nwait 2000\nsettle\ntap-text " + kThread + "\nwait-text " + kBoardLine +
-                       " 5000\nwait 4000\n" + shot("thread_detail.png") + "dump " + phone.file("detail.json").string() +
-                       "\n";
+  std::string script = "wait 1500\n" + leaveGuide() + "wait 2500\n" + logInFromMyTab(kDemoMember) + "wait 2500\n" +
+                       kInteractiveTab + "wait-text " + kFirstHotSubject + " 5000\nwait 1500\nsettle\n" +
+                       "tap-text 论坛版块\nwait-text " + kBoard + " 5000\nwait 1000\nsettle\ntap-text " + kBoard +
+                       "\nwait-text " + kThread + " 5000\nwait 2000\nsettle\ntap-text " + kThread + "\nwait-text " +
+                       kBoardLine + " 5000\nwait 4000\n" + shot("thread_detail.png") + "dump " +
+                       phone.file("detail.json").string() + "\n";
   // Down the first page, a pull past its end for the second, and down to its posts.
   for (int i = 0; i < 6; ++i) script += "drag 320 1000 320 400 250\nwait 600\n";
   script += "drag 320 1000 320 500 800\nwait 3500\n";
   for (int i = 0; i < 2; ++i) script += "drag 320 1000 320 400 250\nwait 600\n";
+  // The member follows this thread from the start: the server's refusal shows.
   script += "settle\ndump " + phone.file("page2.json").string() + "\n" + kFavouriteButton + "wait 1000\ndump " +
-            phone.file("favourite.json").string() + "\nquit\n";
+            phone.file("followed.json").string() + "\n";
+  // Back to the board, another thread, followed; then a reply with an emoticon from the panel.
+  script += kBackButton + "wait-text " + kOtherThread + " 5000\nwait 1000\nsettle\ntap-text " + kOtherThread +
+            "\nwait-text " + kOtherReplies + " 5000\nwait 1500\n" + kFavouriteButton + "wait 1000\ndump " +
+            phone.file("favourite.json").string() + "\n" + kWriteButton + "wait 1200\nsettle\n" + kReplyText +
+            "type " + kReply + "\n" + kFaceButton + "wait 500\n" + kFirstEmoticon + "wait 300\n" + kFaceClose +
+            "wait 300\n" + kSendButton + "wait-text " + kRepliedCount + " 6000\nwait 1500\n";
+  // The refreshed thread, down to its last floor (rows below the window are not laid out).
+  for (int i = 0; i < 4; ++i) script += "drag 320 1000 320 400 250\nwait 600\n";
+  script += "wait-text " + kReplyFloor + " 3000\nwait 800\n" + shot("thread_detail_reply.png") + "dump " +
+            phone.file("replied.json").string() + "\nquit\n";
   ASSERT_EQ(phone.run(script, server->baseUrl()), 0) << phone.log();
 
   const nlohmann::json detail = readJson(phone.file("detail.json"));
@@ -104,6 +133,7 @@ TEST_F(ThreadDetail, AMemberReadsAThreadPageByPageAndKeepsItAsAFavourite) {
   const Seen page2 = readDump(phone.file("page2.json"));
   for (const std::string& floor : {kSecondPageFirst, kSecondPageLast})
     EXPECT_NE(std::find(page2.texts.begin(), page2.texts.end(), floor), page2.texts.end()) << floor;
+  EXPECT_TRUE(readDump(phone.file("followed.json")).hasText("该帖子已在您的关注列表中")) << phone.log();
   EXPECT_TRUE(readDump(phone.file("favourite.json")).hasText("添加关注帖子成功")) << phone.log();
 
   bool first = false, second = false;
@@ -115,11 +145,32 @@ TEST_F(ThreadDetail, AMemberReadsAThreadPageByPageAndKeepsItAsAFavourite) {
   }
   EXPECT_TRUE(first);
   EXPECT_TRUE(second) << "page 2 by pulling up";
+  // Both taps carried the session's member; the second one is the thread it did not follow.
   const auto favourites = bodiesOf(*server, "community", "fav");
-  ASSERT_EQ(favourites.size(), 1u);
+  ASSERT_EQ(favourites.size(), 2u) << phone.log();
   EXPECT_EQ(favourites[0].value("tid", nlohmann::json()), nlohmann::json(kTid));
-  EXPECT_EQ(favourites[0].value("userid", nlohmann::json()), nlohmann::json(10086)) << "the member, not 1";
-  EXPECT_EQ(favourites[0].value("uid", nlohmann::json()), nlohmann::json("10086"));
+  EXPECT_EQ(favourites[1].value("tid", nlohmann::json()), nlohmann::json(kOtherTid));
+  for (const auto& favourite : favourites) {
+    EXPECT_EQ(favourite.value("userid", nlohmann::json()), nlohmann::json(10086)) << "the member, not 1";
+    EXPECT_EQ(favourite.value("uid", nlohmann::json()), nlohmann::json("10086"));
+  }
+
+  // One reply, to the thread on show, with the text and the emoticon's code.
+  const auto replies = bodiesOf(*server, "community", "replythread");
+  ASSERT_EQ(replies.size(), 1u) << phone.log();
+  EXPECT_EQ(replies[0].value("tid", nlohmann::json()), nlohmann::json(kOtherTid));
+  EXPECT_EQ(replies[0].value("message", ""), kReply + "[微笑]");
+  // The detail asked for its first page again on the return and shows the reply on the next floor.
+  int otherFirstPages = 0;
+  for (const auto& body : bodiesOf(*server, "community", "viewthread"))
+    otherFirstPages += body.value("tid", nlohmann::json()) == nlohmann::json(kOtherTid) &&
+                       body.value("page", nlohmann::json()) == nlohmann::json(1);
+  EXPECT_GE(otherFirstPages, 2) << "the opening and the refresh after the reply";
+  const nlohmann::json replied = readJson(phone.file("replied.json"));
+  const Seen after = readDump(phone.file("replied.json"));
+  EXPECT_TRUE(after.hasText(kReply)) << phone.log();
+  EXPECT_TRUE(after.hasText(kReplyFloor));
+  EXPECT_TRUE(hasInlineEmoticon(replied, kReply)) << "the reply's code shows as its picture";
 }
 
 }  // namespace
