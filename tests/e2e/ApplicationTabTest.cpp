@@ -9,10 +9,6 @@ namespace {
 
 // The bottom bar's third button.
 const std::string kApplicationTab = "tap 400 1086\n";
-const std::string kMyTab = "tap 560 1086\n";
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
-const std::string kMember = "kavlo_demo";
-const std::string kPassword = "sorvani2014";
 // The captions of the twelve feature buttons (assets/language.xml).
 const char* const kFeatures[] = {"我的爱车", "K卡会员", "推荐购车", "经销商", "服务站", "预约保养",
                                  "配件查询", "违章查询", "爱车课堂", "行车助手", "云相册", "服务热线"};
@@ -27,9 +23,7 @@ TEST_F(ApplicationTab, TheTabShowsItsBannerAndTwelveButtonsAndOpensTheMyCarHub) 
   const std::string script = "wait 1500\n" + leaveGuide() + "wait 2000\n" + kApplicationTab +
                              "wait-text 车主专享 5000\nwait 2500\nsettle\n" + "shot " +
                              (shots / "application_tab.png").string() + "\n" + "dump " +
-                             phone.file("tab.json").string() + "\n" + kMyTab + "wait-text " + kLoggedOut +
-                             " 5000\ntap-text " + kLoggedOut + "\nwait 800\ntap-text 用户名/邮箱/手机\ntype " + kMember +
-                             "\ntap-text 请输入密码\ntype " + kPassword + "\ntap-text 登陆\nwait 2500\n" +
+                             phone.file("tab.json").string() + "\n" + logInFromMyTab(kDemoMember) +
                              kApplicationTab + "wait-text 车主专享 5000\n" +
                              "tap-text 我的爱车\nwait-text 爱车信息 5000\nwait-text Kavlo S7 四驱旗舰型 5000\nwait 1000\nsettle\n" +
                              "shot " + (shots / "love_car_hub.png").string() + "\n" + "dump " +

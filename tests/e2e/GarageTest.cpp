@@ -10,10 +10,7 @@ namespace {
 
 // The demo member without a car (tools/demo-server/fixtures/session.json), and a car body
 // number the demo dealers have service records of (fixtures/cars.json).
-const std::string kMember = "kavlo_new";
-const std::string kPassword = "sorvani2015";
 const std::string kVin = "LKV7E3C26GA054321";
-const std::string kLoggedOut = "点击登录Kavlo关爱俱乐部账号";
 
 std::string shot(const std::string& name) { return "settle\nshot " + (shotDir() / name).string() + "\n"; }
 
@@ -40,9 +37,7 @@ class Garage : public ServerTest {};
 TEST_F(Garage, AMemberWithoutACarAddsOneWhichBecomesTheUsualCarAndOpensItsServiceHistory) {
   Device phone("garage");
   const std::string script =
-      "wait 1500\n" + leaveGuide() + "wait 1500\ntap 560 1086\nwait-text " + kLoggedOut + " 5000\n" + "tap-text " +
-      kLoggedOut + "\nwait 800\ntap-text 用户名/邮箱/手机\ntype " + kMember + "\ntap-text 请输入密码\ntype " + kPassword +
-      "\ntap-text 登陆\nwait 2500\n" +
+      "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kMemberWithoutCar) +
       // The my-car hub of a member without a car: the failed car list sends the member to the garage's form.
       "tap 400 1086\nwait-text 我的爱车 5000\ntap-text 我的爱车\nwait-text 请先添加您的爱车 5000\nwait-text Kavlo S3 5000\nwait 600\n" +
       "dump " + phone.file("notice.json").string() + "\n" +
