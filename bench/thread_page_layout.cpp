@@ -7,11 +7,14 @@
 // Time per post and the growth from 10 to 100 posts are printed after the table (goal: linear,
 // so the time per post stays flat, and a page of 20 posts ready within one 16.7 ms frame).
 // Run by hand: ./build/bench/thread_page_layout
+// With --keep-no-layouts the text engine keeps no layout for reuse, so every label is laid
+// out each time it is measured or drawn: the figure to compare the reuse against.
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,8 +32,10 @@
 #include "platform/controls/VerticalLayout.h"
 #include "platform/display/Display.h"
 #include "platform/display/Rasterizer.h"
+#include "platform/display/TextEngine.h"
 #include "platform/display/classic/BitmapData.h"
 #include "platform/qt/QtRasterizer.h"
+#include "platform/qt/QtTextEngine.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/testing/TestRuntime.h"
 
@@ -65,7 +70,12 @@ std::shared_ptr<controls::ListCollection> posts(int n) {
     vo->authorimg = "";
     vo->dateline = 1404849720 + i * 600;
     std::string message;
-    for (int p = 0; p <= i % 4; ++p) message += paragraphs[size_t((i + p) % 4)];
+    // Each post's paragraphs are its own, as a real page's are: no body text is laid out for
+    // an earlier post (names, cars and the like do repeat, as they do in a thread).
+    for (int p = 0; p <= i % 4; ++p) {
+      const std::string& text = paragraphs[size_t((i + p) % 4)];
+      message += "<p>" + std::to_string(i + 1) + "楼 " + text.substr(3);
+    }
     vo->message = message;
     items.push_back(Value(std::static_pointer_cast<app::ValueObject>(vo)));
   }
@@ -93,9 +103,11 @@ struct PostPage {
   }
   // A new list given `n` posts, run until its rows stand still.
   // Takes the last page off the stage (not part of laying a page out).
+  // Also forgets the layouts the text engine kept, so that each page starts as a new page does.
   void clear() {
     display.stage()->removeChildren(0, -1, true);
     list.reset();
+    if (auto* engine = platform::display::TextEngine::instance()) engine->fontsChanged();
   }
   void layOut(int n) {
     list = std::make_shared<app::BaseList>(false);
@@ -182,7 +194,16 @@ class GrowthReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool keepNone = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--keep-no-layouts") == 0) {
+      keepNone = true;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   bench::setUpQt(argc, argv);
+  if (keepNone) platform::qt::QtTextEngine::install().setKeptLayouts(0);
   platform::runtime::setDiagnosticSink([](std::string_view) {});
   benchmark::Initialize(&argc, argv);
   GrowthReporter reporter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,32 @@ std::optional<StyledText> shownPart(const StyledText& text, const LayoutOptions&
   return out;
 }
 
+void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+
+template <typename T>
+void mix(std::size_t& h, const std::optional<T>& v) {
+  mix(h, v ? std::hash<T>{}(*v) + 1 : 0);
+}
+
+// A hash of what the equality of kept layouts compares; a collision only costs that comparison.
+std::size_t hashOf(const StyledText& text, const LayoutOptions& o) {
+  std::size_t h = std::hash<std::u16string>{}(text.text());
+  for (const TextSpan& s : text.spans()) {
+    mix(h, std::size_t(s.end));
+    mix(h, s.format.font);
+    mix(h, s.format.size);
+    mix(h, s.format.color);
+    mix(h, std::size_t(s.format.bold.value_or(false)) | std::size_t(s.format.italic.value_or(false)) << 1 |
+               std::size_t(s.format.underline.value_or(false)) << 2);
+  }
+  mix(h, std::hash<double>{}(o.width));
+  mix(h, std::size_t(o.wordWrap) | std::size_t(o.multiline) << 1 | std::size_t(o.autoWidth) << 2);
+  mix(h, o.emptyFormat.font);
+  mix(h, o.emptyFormat.size);
+  mix(h, o.align ? std::size_t(*o.align) + 1 : 0);
+  return h;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> TextLayout::toTexture(const Rect& area, double scale) const {
@@ -105,9 +132,64 @@ std::shared_ptr<Texture> TextLayout::toTexture(const Rect& area, double scale) c
 }
 
 std::shared_ptr<const TextLayout> TextEngine::layout(const StyledText& text, const LayoutOptions& options) {
-  if (wraps(options)) return layoutText(text, options);
-  if (const auto shown = shownPart(text, options)) return layoutText(*shown, options);
-  return layoutText(text, options);
+  const std::size_t hash = hashOf(text, options);
+  const auto [from, to] = keptIndex_.equal_range(hash);
+  for (auto at = from; at != to; ++at) {
+    const KeptList::iterator it = at->second;
+    if (it->text == text && it->options == options) {
+      kept_.splice(kept_.begin(), kept_, it);
+      return it->layout;
+    }
+  }
+  ++layoutsMade_;
+  std::shared_ptr<const TextLayout> made;
+  if (wraps(options)) {
+    made = layoutText(text, options);
+  } else if (const auto shown = shownPart(text, options)) {
+    made = layoutText(*shown, options);
+  } else {
+    made = layoutText(text, options);
+  }
+  keep({text, options, hash, made});
+  return made;
+}
+
+void TextEngine::keep(Kept kept) {
+  if (keptLimit_ == 0 || !kept.layout) return;
+  keptUnits_ += kept.text.text().size();
+  kept_.push_front(std::move(kept));
+  keptIndex_.emplace(kept_.front().hash, kept_.begin());
+  while (!kept_.empty() && (kept_.size() > keptLimit_ || (keptUnits_ > kKeptUnits && kept_.size() > 1)))
+    forget(std::prev(kept_.end()));
+}
+
+void TextEngine::forget(KeptList::iterator it) {
+  const auto [from, to] = keptIndex_.equal_range(it->hash);
+  for (auto at = from; at != to; ++at)
+    if (at->second == it) {
+      keptIndex_.erase(at);
+      break;
+    }
+  keptUnits_ -= it->text.text().size();
+  kept_.erase(it);
+}
+
+void TextEngine::fontsChanged() {
+  kept_.clear();
+  keptIndex_.clear();
+  keptUnits_ = 0;
+}
+
+void TextEngine::setKeptLayouts(std::size_t layouts) {
+  keptLimit_ = layouts;
+  while (kept_.size() > keptLimit_) forget(std::prev(kept_.end()));
+}
+
+void TextEngine::setDefaultFamily(std::string family) {
+  if (family == defaultFamily_) return;
+  defaultFamily_ = std::move(family);
+  // Formats that name no family are laid out in another font now.
+  fontsChanged();
 }
 
 std::shared_ptr<const TextLayout> TextEngine::layoutPlain(std::string_view utf8, const TextFormat& format,

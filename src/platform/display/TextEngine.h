@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/TextFormat.h"
@@ -44,6 +47,8 @@ struct LayoutOptions {
   TextFormat emptyFormat;
   // When set, replaces every paragraph's alignment.
   std::optional<TextAlign> align;
+
+  bool operator==(const LayoutOptions&) const = default;
 };
 
 // The result of a layout: measurements, hit tests, and drawing. Immutable, so
@@ -89,19 +94,37 @@ class TextEngine {
   // Room past the estimate, so that a line cut at the box shows no gap.
   static constexpr int kSpareUnits = 16;
 
+  // How many recent layouts are kept for reuse, and how many characters they
+  // may hold together, so a long article does not stay in memory for long.
+  static constexpr std::size_t kKeptLayouts = 512;
+  static constexpr std::size_t kKeptUnits = std::size_t(1) << 18;
+
+  TextEngine() = default;
+  // The kept layouts' index points into this engine's own list.
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
   virtual ~TextEngine() = default;
 
   // Lays a text out. A layout that does not wrap is handed no more than its box
   // can show: each longer line is cut and ends with "…", and lines past the
   // largest picture are left out, so a huge unbroken text costs no more than a
-  // short one.
+  // short one. The same text, formats and options (under the same default
+  // family) give back the same layout while it is kept: a label measured and
+  // then drawn, or a text shown by two fields, is laid out once.
   std::shared_ptr<const TextLayout> layout(const StyledText& text, const LayoutOptions& options);
   std::shared_ptr<const TextLayout> layoutPlain(std::string_view utf8, const TextFormat& format,
                                                 const LayoutOptions& options);
 
   // The family of formats that name none ("" or unset): the app's font once registered.
   const std::string& defaultFamily() const { return defaultFamily_; }
-  void setDefaultFamily(std::string family) { defaultFamily_ = std::move(family); }
+  void setDefaultFamily(std::string family);
+
+  // Forgets every kept layout: a font registered since may draw a family differently.
+  void fontsChanged();
+  // How many layouts the backend has made; one served again from the kept ones is not counted.
+  std::size_t layoutsMade() const { return layoutsMade_; }
+  // At most `layouts` are kept from now on (0 keeps none, as a measurement without reuse does).
+  void setKeptLayouts(std::size_t layouts);
 
   // The engine in force, or null before a backend installed one.
   static TextEngine* instance();
@@ -112,7 +135,24 @@ class TextEngine {
   virtual std::shared_ptr<const TextLayout> layoutText(const StyledText& text, const LayoutOptions& options) = 0;
 
  private:
+  struct Kept {
+    StyledText text;
+    LayoutOptions options;
+    std::size_t hash = 0;
+    std::shared_ptr<const TextLayout> layout;
+  };
+  using KeptList = std::list<Kept>;
+
+  void keep(Kept kept);
+  void forget(KeptList::iterator it);
+
   std::string defaultFamily_;
+  // Most recently used first; the index finds an entry by the hash of its text and options.
+  KeptList kept_;
+  std::unordered_multimap<std::size_t, KeptList::iterator> keptIndex_;
+  std::size_t keptUnits_ = 0;
+  std::size_t keptLimit_ = kKeptLayouts;
+  std::size_t layoutsMade_ = 0;
 };
 
 }  // namespace platform::display

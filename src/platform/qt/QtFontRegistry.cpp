@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "platform/display/TextEngine.h"
+
 namespace platform::qt {
 
 std::optional<std::string> QtFontRegistry::registerFont(const runtime::Bytes& data) {
@@ -13,6 +15,8 @@ std::optional<std::string> QtFontRegistry::registerFont(const runtime::Bytes& da
   if (id < 0) return std::nullopt;
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   if (families.isEmpty()) return std::nullopt;
+  // Texts laid out before in a family this file provides would keep the old font.
+  if (auto* engine = display::TextEngine::instance()) engine->fontsChanged();
   return families.front().toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtTextEngine.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -268,8 +269,22 @@ std::shared_ptr<const display::TextLayout> QtTextEngine::layoutText(const Styled
   return std::make_shared<QtTextLayout>(text, options, defaultFamily());
 }
 
-QtTextEngine& QtTextEngine::install() {
+namespace {
+QtTextEngine& processEngine() {
   static QtTextEngine engine;
+  return engine;
+}
+// Kept layouts hold Qt fonts, which must not outlive the application that made them.
+void forgetLayoutsAtQuit() { processEngine().fontsChanged(); }
+}  // namespace
+
+QtTextEngine& QtTextEngine::install() {
+  QtTextEngine& engine = processEngine();
+  static QCoreApplication* watched = nullptr;
+  if (QCoreApplication* app = QCoreApplication::instance(); app && app != watched) {
+    watched = app;
+    qAddPostRoutine(forgetLayoutsAtQuit);
+  }
   display::TextEngine::setInstance(&engine);
   return engine;
 }

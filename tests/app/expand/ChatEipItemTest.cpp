@@ -260,5 +260,57 @@ TEST_F(ChatEipItemTest, ScreenshotShowsPackagedEmoticonsInline) {
   }
 }
 
+// Lays out through the Qt engine and notes every text and box the backend is asked to lay out.
+class RecordingQtEngine : public platform::qt::QtTextEngine {
+ public:
+  struct Asked {
+    display::StyledText text;
+    display::LayoutOptions options;
+    bool operator==(const Asked&) const = default;
+  };
+  std::vector<Asked> asked;
+
+ protected:
+  std::shared_ptr<const display::TextLayout> layoutText(const display::StyledText& text,
+                                                        const display::LayoutOptions& options) override {
+    asked.push_back({text, options});
+    return QtTextEngine::layoutText(text, options);
+  }
+};
+
+// A post's paragraph is measured off-screen, wrapped, measured again as a label and drawn:
+// each text in each box must reach the backend once, however often it is measured.
+TEST_F(ChatEipItemTest, APostParagraphIsLaidOutOnceForEachTextAndBox) {
+  RecordingQtEngine engine;
+  engine.setDefaultFamily(display::TextEngine::instance()->defaultFamily());
+  struct Restore {
+    display::TextEngine* before;
+    ~Restore() { display::TextEngine::setInstance(before); }
+  } restore{display::TextEngine::instance()};
+  display::TextEngine::setInstance(&engine);
+
+  add(std::make_shared<display::Quad>(kWidth, kHeight, display::rgb(0xFFFFFF)));
+  const char* paragraphs[] = {
+      "<p>去年十二月提的S7四驱版，今年一月跟车友去了趟海螺沟，一路都是压实的雪和暗冰。/:01自动模式下起步基本不打滑，"
+      "后轮介入很快，上坡能明显感觉到后面在推/:12。换了冬季胎以后，三十度左右的雪坡一脚油就上去了。</p>",
+      "<p>油耗可以接受/:02</p>",
+  };
+  double y = 0;
+  for (const char* p : paragraphs) {
+    ChatEipItem item(p, FontManager::BLACK_Text_TEXTFORMAT);
+    y += shown(item, 0, y)->height();
+  }
+  advance(100);
+  EXPECT_FALSE(platform::qt::renderToBitmap(display).isEmpty());
+  EXPECT_GT(y, 3 * ChatEipItem::kMinHeight) << "the long paragraph wraps";
+
+  ASSERT_FALSE(engine.asked.empty());
+  for (size_t i = 0; i < engine.asked.size(); ++i)
+    for (size_t j = i + 1; j < engine.asked.size(); ++j)
+      EXPECT_FALSE(engine.asked[i] == engine.asked[j])
+          << "layout " << j << " repeats layout " << i << " (width " << engine.asked[j].options.width
+          << ", wrap " << engine.asked[j].options.wordWrap << ")";
+}
+
 }  // namespace
 }  // namespace app
