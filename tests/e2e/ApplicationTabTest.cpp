@@ -24,7 +24,7 @@ TEST_F(ApplicationTab, TheTabShowsItsBannerAndTwelveButtonsAndOpensTheMyCarHub) 
                              "wait-text 车主专享 5000\nwait 2500\nsettle\n" + "shot " +
                              (shots / "application_tab.png").string() + "\n" + "dump " +
                              phone.file("tab.json").string() + "\n" + logInFromMyTab(kDemoMember) +
-                             kApplicationTab + "wait-text 车主专享 5000\n" +
+                             kApplicationTab + "wait-text 车主专享 5000\nsettle\n" +
                              "tap-text 我的爱车\nwait-text 爱车信息 5000\nwait-text Kavlo S7 四驱旗舰型 5000\nwait 1000\nsettle\n" +
                              "shot " + (shots / "love_car_hub.png").string() + "\n" + "dump " +
                              phone.file("hub.json").string() + "\nquit\n";

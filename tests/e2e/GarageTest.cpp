@@ -39,7 +39,7 @@ TEST_F(Garage, AMemberWithoutACarAddsOneWhichBecomesTheUsualCarAndOpensItsServic
   const std::string script =
       "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kMemberWithoutCar) +
       // The my-car hub of a member without a car: the failed car list sends the member to the garage's form.
-      "tap 400 1086\nwait-text 我的爱车 5000\ntap-text 我的爱车\nwait-text 请先添加您的爱车 5000\nwait-text Kavlo S3 5000\nwait 600\n" +
+      "tap 400 1086\nwait-text 车主专享 5000\nsettle\ntap-text 我的爱车\nwait-text 请先添加您的爱车 5000\nwait-text Kavlo S3 5000\nwait 600\n" +
       "dump " + phone.file("notice.json").string() + "\n" +
       "tap-text Kavlo S3\nwait-text Kavlo S7 3000\nwait 500\ntap-text Kavlo S7\n"
       "wait-text 2015款 2.0T 两驱豪华型 5000\nwait 500\ntap-text 2015款 2.0T 两驱豪华型\n"
