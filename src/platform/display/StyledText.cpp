@@ -8,7 +8,7 @@ StyledText::StyledText(std::u16string text, const TextFormat& format) : text_(st
   if (!text_.empty()) spans_.push_back({0, length(), format});
 }
 
-void StyledText::append(std::u16string_view text, const TextFormat& format) {
+void StyledText::append(std::u16string_view text, TextFormat format) {
   if (text.empty()) return;
   const int begin = length();
   text_.append(text);
@@ -20,11 +20,14 @@ void StyledText::append(std::u16string_view text, const TextFormat& format) {
 }
 
 void StyledText::append(const StyledText& other) {
-  for (const auto& s : other.spans_)
-    append(std::u16string_view(other.text_).substr(s.begin, s.end - s.begin), s.format);
+  // A copy, since `other` may be this text, whose spans grow as it is read.
+  const StyledText source = &other == this ? other : StyledText();
+  const StyledText& from = &other == this ? source : other;
+  for (const auto& s : from.spans_)
+    append(std::u16string_view(from.text_).substr(s.begin, s.end - s.begin), s.format);
 }
 
-void StyledText::replace(int begin, int end, std::u16string_view text, const TextFormat& format) {
+void StyledText::replace(int begin, int end, std::u16string_view text, TextFormat format) {
   begin = std::clamp(begin, 0, length());
   end = std::clamp(end, begin, length());
   splitAt(begin);
@@ -44,7 +47,7 @@ void StyledText::replace(int begin, int end, std::u16string_view text, const Tex
   normalize();
 }
 
-void StyledText::applyFormat(const TextFormat& format, int begin, int end) {
+void StyledText::applyFormat(TextFormat format, int begin, int end) {
   begin = std::clamp(begin, 0, length());
   end = std::clamp(end, begin, length());
   if (format.hasParagraphFields() && !text_.empty()) {

@@ -32,14 +32,16 @@ class StyledText {
   int length() const { return int(text_.size()); }
   bool empty() const { return text_.empty(); }
 
+  // The formats are taken by value: a caller may pass a format of this text's own
+  // spans (formatAt), which splitting the spans would free while it is read.
   // Adds text in one format at the end (joining the last span when the format is the same).
-  void append(std::u16string_view text, const TextFormat& format);
+  void append(std::u16string_view text, TextFormat format);
   void append(const StyledText& other);
   // Replaces the characters [begin, end) by text in one format; indices are clamped.
-  void replace(int begin, int end, std::u16string_view text, const TextFormat& format);
+  void replace(int begin, int end, std::u16string_view text, TextFormat format);
   // Sets the fields that `format` sets on [begin, end); its paragraph fields
   // go to every paragraph the range touches, as they belong to paragraphs.
-  void applyFormat(const TextFormat& format, int begin, int end);
+  void applyFormat(TextFormat format, int begin, int end);
 
   // The format of the character at index, or null outside the text.
   const TextFormat* formatAt(int index) const;

@@ -44,6 +44,22 @@ TEST(StyledText, ReplaceShiftsTheSpansBehindAndKeepsThoseInFront) {
   }
 }
 
+// A format read from the text itself stays good while the call splits the spans it lives in
+// (the sanitised build reads freed memory without the copy).
+TEST(StyledText, AFormatOfTheTextsOwnSpansCanBeGivenBack) {
+  StyledText s(u"aabbbb", colored(1));
+  s.applyFormat(colored(2), 2, 6);
+  s.replace(3, 5, u"xy", *s.formatAt(0));
+  EXPECT_EQ(colours(s), "112112");
+  s.applyFormat(*s.formatAt(2), 0, 1);
+  EXPECT_EQ(colours(s), "212112");
+  s.append(u"zz", *s.formatAt(0));
+  EXPECT_EQ(colours(s), "21211222");
+  s.append(s);
+  EXPECT_EQ(s.text(), u"aabxybzzaabxybzz");
+  EXPECT_EQ(colours(s), "2121122221211222");
+}
+
 TEST(StyledText, ParagraphFieldsGoToWholeParagraphs) {
   StyledText s(u"one\ntwo\nthree", TextFormat::defaults());
   TextFormat centred;
