@@ -12,10 +12,11 @@
 
 namespace demo {
 
-// The points mall as members use it in a run: favourite goods (and later the cart).
+// The points mall as members use it in a run: favourite goods, the cart, orders paid in
+// K币 and the consignee addresses they go to.
 class ClubMall : public ClubPart {
  public:
-  ClubMall(FixtureStore& fixtures, const ClubAccounts& accounts) : fixtures_(fixtures), accounts_(accounts) {}
+  ClubMall(FixtureStore& fixtures, ClubAccounts& accounts) : fixtures_(fixtures), accounts_(accounts) {}
 
   bool needsMember(const std::string& action, const Json& body) const override;
   std::optional<Json> answer(const std::string& action, const Json& body, const std::string& member) override;
@@ -37,10 +38,29 @@ class ClubMall : public ClubPart {
   std::map<std::string, std::vector<Json>> favouriteGoods_;
   long long nextRecId_ = 0;
 
+  // ---- the cart, orders and the order history: "flow/*" cart and order acts
+  // (ClubMallCart.cpp) ----
+  bool cartNeedsMember(const std::string& action) const;
+  std::optional<Json> answerCart(const std::string& action, const Json& body, const std::string& member);
+  void resetCart();
+
+  // ---- consignee addresses: "flow/*" consignee acts (ClubMallConsignees.cpp) ----
+  bool consigneeNeedsMember(const std::string& action) const;
+  std::optional<Json> answerConsignee(const std::string& action, const Json& body, const std::string& member);
+  void resetConsignees();
+  // The member's addresses, in the order they were added; the run starts from
+  // fixtures/mall/consignee.json (the caller holds mutex_).
+  std::vector<Json>& consigneesOf(const std::string& member);
+  // The address an order of the member goes to: the default one, else the first; nothing
+  // when the member keeps none (the caller holds mutex_).
+  std::optional<Json> defaultConsigneeOf(const std::string& member);
+  bool consigneesLoaded_ = false;
+  std::map<std::string, std::vector<Json>> consignees_;  // member uid -> addresses
+
   mutable std::mutex mutex_;
 
   FixtureStore& fixtures_;
-  const ClubAccounts& accounts_;
+  ClubAccounts& accounts_;
 };
 
 }  // namespace demo

@@ -12,10 +12,14 @@
 
 #include "ClubAccounts.h"
 #include "ClubActivities.h"
+#include "ClubAlbums.h"
 #include "ClubCars.h"
+#include "ClubCostBook.h"
 #include "ClubForum.h"
+#include "ClubFriends.h"
 #include "ClubGroups.h"
 #include "ClubMall.h"
+#include "ClubServices.h"
 #include "FixtureStore.h"
 #include "RequestLog.h"
 
@@ -105,6 +109,10 @@ class DemoServer {
   ClubActivities activities_;
   ClubMall mall_;
   ClubCars cars_;
+  ClubFriends friends_;
+  ClubAlbums albums_;
+  ClubCostBook costBook_;
+  ClubServices services_;
   std::vector<ClubPart*> parts_;
   // Where the quick-login page sends the browser: empty for this server's own back page.
   std::string quickLoginBack_;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClubAccounts.h"
+#include "ClubPart.h"
+#include "FixtureStore.h"
+
+namespace demo {
+
+// The car services as members use them in a run: the dealers and service stations around
+// the demo position, their hotlines, parts, the bookings members make and the violation
+// lookup.
+class ClubServices : public ClubPart {
+ public:
+  ClubServices(FixtureStore& fixtures, ClubAccounts& accounts) : fixtures_(fixtures), accounts_(accounts) {}
+
+  bool needsMember(const std::string& action, const Json& body) const override;
+  std::optional<Json> answer(const std::string& action, const Json& body, const std::string& member) override;
+  void amend(const std::string& action, const Json& body, const std::string& member, Json& reply) override;
+  void reset() override;
+
+ private:
+  // ---- the finder, hotlines and parts: dealers and stations around the demo position,
+  // "carpart/search" (ClubServicesFinder.cpp) ----
+  bool finderNeedsMember(const std::string& action) const;
+  std::optional<Json> answerFinder(const std::string& action, const Json& body, const std::string& member);
+  void resetFinder();
+
+  // ---- bookings of both kinds and the violation lookup: "bespeak/*", the violation
+  // cities (ClubServicesBookings.cpp) ----
+  bool bookingsNeedsMember(const std::string& action) const;
+  std::optional<Json> answerBookings(const std::string& action, const Json& body, const std::string& member);
+  void resetBookings();
+
+  mutable std::mutex mutex_;
+
+  FixtureStore& fixtures_;
+  ClubAccounts& accounts_;
+};
+
+}  // namespace demo
