@@ -20,6 +20,7 @@
 #include "ClubGroups.h"
 #include "ClubMall.h"
 #include "ClubServices.h"
+#include "ClubWiki.h"
 #include "FixtureStore.h"
 #include "RequestLog.h"
 
@@ -113,6 +114,7 @@ class DemoServer {
   ClubAlbums albums_;
   ClubCostBook costBook_;
   ClubServices services_;
+  ClubWiki wiki_;
   std::vector<ClubPart*> parts_;
   // Where the quick-login page sends the browser: empty for this server's own back page.
   std::string quickLoginBack_;

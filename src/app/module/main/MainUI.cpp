@@ -10,6 +10,10 @@
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/kwiki/ClassifyWikiListScreen.h"
+#include "app/module/app/screen/kwiki/ImgInfoScreen.h"
+#include "app/module/app/screen/kwiki/KwikiDocScreen.h"
+#include "app/module/app/screen/kwiki/WikiTabScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
@@ -106,6 +110,10 @@ void MainUI::addMyScreen() {
 }
 
 void MainUI::addApplicationScreen() {
+  add(ScreenName::WIKI_TAB_SCREEN, ScreenClass::of<WikiTabScreen>());
+  add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
+  add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());
+  add(ScreenName::CLASSIFYWIKI_LIST_SCREEN, ScreenClass::of<ClassifyWikiListScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());

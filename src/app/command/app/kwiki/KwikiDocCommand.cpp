@@ -1,0 +1,22 @@
+#include "app/command/app/kwiki/KwikiDocCommand.h"
+
+#include "app/core/Data.h"
+#include "app/model/GameData.h"
+#include "app/model/app/KWikiDocVO.h"
+#include "app/net/Service.h"
+#include "app/utils/MyObjectTranslator.h"
+
+namespace app {
+
+void KwikiDocCommand::execute() {
+  Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()),
+                event ? event->data() : platform::runtime::Value());
+}
+
+void KwikiDocCommand::result(bool isSuccessful, const platform::runtime::Value& data) {
+  if (!isSuccessful) return;
+  if (!data.has("array")) return;
+  Data::getInstance().gameData->setKWikiDocVO(MyObjectTranslator::objectToInstance<KWikiDocVO>(data.get("array")));
+}
+
+}  // namespace app
