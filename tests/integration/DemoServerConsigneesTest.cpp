@@ -120,10 +120,11 @@ TEST_F(DemoServerConsigneesTest, EditDeleteAndDefaultActOnlyOnTheSessionsOwnAddr
     body["address_id"] = 3101;
     EXPECT_EQ(call(action, with(body, fresh))["error"].value("msg", ""), "该收货地址不存在") << action;
   }
-  // A change under another uid than the session's is refused.
+  // A change under another uid than the session's is no session at all, and changes nothing.
   json foreign = with(json{{"address_id", 3101}, {"mobile", "13900001111"}}, demo);
   foreign["uid"] = 1;
-  EXPECT_EQ(call("flow/ediconsignee", foreign)["error"].value("msg", ""), "无权修改该收货地址");
+  EXPECT_EQ(call("flow/ediconsignee", foreign)["error"].value("debug", ""), "needlogin");
+  EXPECT_EQ(call("flow/consignee", demo)["array"][0].value("mobile", ""), "13816881234");
 
   const json edited =
       call("flow/ediconsignee", with(json{{"address_id", 3101}, {"mobile", "13900001111"}}, demo));

@@ -98,8 +98,8 @@ std::optional<ClubMall::Json> ClubMall::answerConsignee(const std::string& actio
   if (own == mine.end()) return reply::refusal("该收货地址不存在");
 
   if (action == "flow/ediconsignee") {
-    // Only the session's own member changes an address, under that member's uid.
-    if (reply::uidText(body.value("uid", Json())) != member) return reply::refusal("无权修改该收货地址");
+    // The session is the request's uid with its pass key: a change under any other uid has
+    // been answered "needlogin" already, so a member only ever changes its own addresses.
     Json changed = *own;
     fill(changed);
     if (auto refused = refusalOf(changed)) return reply::refusal(*refused);
