@@ -15,6 +15,7 @@
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/general/GeneralModelLocator.h"
 #include "app/module/my/MyModelLocator.h"
+#include "app/module/my/view/flow/AddFlowInfoPanel.h"
 #include "app/net/ResponseErrorManager.h"
 #include "app/mvc/MvcsBundle.h"
 #include "app/mvc/ViewMapExtension.h"
@@ -178,6 +179,10 @@ void StageManager::installContext() {
   errors.hooks.rememberAction = [](const std::string& action) { GeneralModelLocator::getInstance().action = action; };
   errors.hooks.clearRememberedAction = [] { GeneralModelLocator::getInstance().action = std::string(); };
   errors.hooks.showLoginPanel = [] { MyModelLocator::showLoginPanel(); };
+  // "needconsignee": whatever the action, the member is asked for a consignee address.
+  errors.hooks.showConsigneePanel = [](const ResponseErrorManager::ConsigneePanelRequest& r) {
+    AddFlowInfoPanel::show(r.text, r.title, int(r.gold), r.key, r.type, r.flags, nullptr, nullptr, r.textAlign);
+  };
   // A failed car list while the garage is on show switches it to its add-car form.
   errors.hooks.selectGarageAddCarTab = [] {
     if (auto garage = AppModelLocator::getInstance().myCarportScreen.lock())

@@ -44,8 +44,14 @@
 #include "app/command/my/NewCarCommand.h"
 #include "app/command/my/RegisterCommand.h"
 #include "app/command/my/ResetpwdCommand.h"
+#include "app/command/my/flow/AddConsigneeCommand.h"
+#include "app/command/my/flow/DelConsigneeCommand.h"
+#include "app/command/my/flow/EditConsigneeCommand.h"
+#include "app/command/my/flow/MyFlowConsigneeCommand.h"
+#include "app/command/my/flow/SetConsigennCommand.h"
 #include "app/event/CarEvent.h"
 #include "app/event/CommunityEvent.h"
+#include "app/event/FlowEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
 #include "app/module/interactive/MallCommodityListScreen.h"
@@ -82,6 +88,12 @@
 #include "app/module/my/MyScreenMediator.h"
 #include "app/module/my/RegisterScreen.h"
 #include "app/module/my/RegisterScreenMediator.h"
+#include "app/module/my/mediator/flow/AddFlowInfoPanelMediator.h"
+#include "app/module/my/mediator/flow/FlowInfoPanelMediator.h"
+#include "app/module/my/mediator/flow/MyFlowScreenMediator.h"
+#include "app/module/my/screen/flow/MyFlowScreen.h"
+#include "app/module/my/view/flow/AddFlowInfoPanel.h"
+#include "app/module/my/view/flow/FlowInfoPanel.h"
 
 namespace app {
 
@@ -105,6 +117,10 @@ void GeneralConfig::mediators() {
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
+  mediatorMap->map<MyFlowScreen>().toMediator<MyFlowScreenMediator>();
+  mediatorMap->map<AddFlowInfoPanel>().toMediator<AddFlowInfoPanelMediator>();
+  // The edit panel is reached from checkout's address list before the "my" tab may have been shown.
+  mediatorMap->map<FlowInfoPanel>().toMediator<FlowInfoPanelMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
@@ -157,6 +173,11 @@ void GeneralConfig::commands() {
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_DETAIL_EVENT).toCommand<MallDetailCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_COMMENT_EVENT).toCommand<MallCommentCommand>();
   commandMap->map<CommunityEvent>(CommunityEvent::MALL_COLLECT_EVENT).toCommand<MallCollectCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::CONSIGNEE_EVENT).toCommand<MyFlowConsigneeCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::ADD_CONSIGNEE_EVENT).toCommand<AddConsigneeCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::SET_CONSIGNEE_EVENT).toCommand<SetConsigennCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::EDIT_CONSIGNEE_EVENT).toCommand<EditConsigneeCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::DEL_CONSIGNEE_EVENT).toCommand<DelConsigneeCommand>();
 }
 
 }  // namespace app

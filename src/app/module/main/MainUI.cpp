@@ -28,6 +28,7 @@
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
+#include "app/module/my/screen/flow/MyFlowScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
 #include "app/module/news/NewsHomeScreen.h"
@@ -81,6 +82,7 @@ void MainUI::initScreenNavigator() {
   add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
   add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
+  add(ScreenName::MY_FLOW_SCREEN, ScreenClass::of<MyFlowScreen>());
 }
 
 // The news group: the screens of the forum, the driver groups and activities and the

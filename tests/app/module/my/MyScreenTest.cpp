@@ -201,7 +201,7 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   showScreen(ScreenName::MY_SCREEN);
 
   // Screens of later features are not registered yet: the navigator says so and the tab stays.
-  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品", "收货地址"}) {
+  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品"}) {
     SCOPED_TRACE(label);
     lines.clear();
     tapRow(label);
@@ -209,6 +209,9 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
     EXPECT_EQ(shownId(), "MY_SCREEN");
   }
   EXPECT_EQ(InteractiveModelLocator::getInstance().mallCartBack, 1);
+  tapRow("收货地址");
+  EXPECT_EQ(shownId(), "MY_FLOW_SCREEN");
+  showScreen(ScreenName::MY_SCREEN);
 
   // The member's own posts are listed by the forum's thread list.
   tapRow("我的帖子");
