@@ -23,6 +23,7 @@
 #include "app/module/interactive/MallCateListItemRenderer.h"
 #include "app/module/interactive/NoteListItemRenderer.h"
 #include "app/module/interactive/ProductDiscussListItemRenderer.h"
+#include "app/module/my/MyFriendListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -222,6 +223,7 @@ void MyTheme::registerInitializers() {
   registerRowClass<GoodsListItemRenderer>(RowLook::NewsList);
   registerRowClass<ProductDiscussListItemRenderer>(RowLook::NewsList);
   registerRowClass<DriverGroupListItemRenderer>(RowLook::NewsList);
+  registerRowClass<MyFriendListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----
