@@ -124,7 +124,11 @@ TEST_F(DemoServerProductTest, FavouriteGoodsAreKeptPerMemberAndRemovedByTheirRec
   // Adding it again keeps one record.
   EXPECT_FALSE(call("mall/collect", with({{"pid", 2001}}, demo)).value("return", "").empty());
   const json list = call("mall/listcollect", with({{"page", 1}, {"num", 20}}, demo));
-  EXPECT_EQ(goodsIds(list), (std::vector<int>{2005, 2001})) << list;
+  const std::vector<int> ids = goodsIds(list);
+  ASSERT_EQ(ids.size(), 20u) << list;
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{2005, 2001, 2003}))
+      << "the new ones first, then the 22 the demo member had";
+  EXPECT_EQ(list.value("count", 0), 24);
   for (const auto& r : list["array"]) {
     EXPECT_GT(r.value("rec_id", 0), 0);
     EXPECT_FALSE(r.value("goods_name", "").empty());
@@ -136,10 +140,15 @@ TEST_F(DemoServerProductTest, FavouriteGoodsAreKeptPerMemberAndRemovedByTheirRec
 
   const int recOf2001 = list["array"][1].value("rec_id", 0);
   const json left = call("mall/delcollect", with({{"recs", std::to_string(recOf2001) + ",abc,"}}, demo));
-  EXPECT_EQ(goodsIds(left), (std::vector<int>{2005})) << left;
+  std::vector<int> remaining = ids;
+  remaining.erase(remaining.begin() + 1);
+  const std::vector<int> leftIds = goodsIds(left);
+  ASSERT_EQ(leftIds.size(), 23u) << left;
+  EXPECT_EQ(std::vector<int>(leftIds.begin(), leftIds.begin() + 19), remaining) << left;
   // Nothing named: what remains stays.
-  EXPECT_EQ(goodsIds(call("mall/delcollect", with({{"recs", ""}}, demo))), (std::vector<int>{2005}));
-  EXPECT_EQ(goodsIds(call("mall/listcollect", with({{"page", 1}, {"num", 20}}, demo))), (std::vector<int>{2005}));
+  EXPECT_EQ(goodsIds(call("mall/delcollect", with({{"recs", ""}}, demo))), leftIds);
+  EXPECT_EQ(goodsIds(call("mall/listcollect", with({{"page", 2}, {"num", 20}}, demo))),
+            std::vector<int>(leftIds.begin() + 20, leftIds.end()));
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ class ClubMall : public ClubPart {
   // member uid -> the member's favourite goods, newest last: {rec_id, goods_id, and the goods' list fields}.
   std::map<std::string, std::vector<Json>> favouriteGoods_;
   long long nextRecId_ = 0;
+  // The member's favourite goods now; on the first ask of the run the demo member's come from
+  // fixtures/mall/listcollect.json (listed newest first). Called with mutex_ held.
+  std::vector<Json>& favouriteGoodsOf(const std::string& member);
 
   // ---- the cart, orders and the order history: "flow/*" cart and order acts
   // (ClubMallCart.cpp) ----

@@ -78,7 +78,7 @@ std::optional<ClubMall::Json> ClubMall::answerProduct(const std::string& action,
 
   if (action == "mall/listcollect") {
     std::lock_guard lock(mutex_);
-    const auto& mine = favouriteGoods_[member];
+    const auto& mine = favouriteGoodsOf(member);
     Json reply{{"array", Json(std::vector<Json>(mine.rbegin(), mine.rend()))}};
     reply::page(reply, body);
     return reply;
@@ -86,7 +86,7 @@ std::optional<ClubMall::Json> ClubMall::answerProduct(const std::string& action,
   if (action == "mall/delcollect") {
     const std::vector<long long> recs = recIdsOf(reply::text(body, "recs"));
     std::lock_guard lock(mutex_);
-    auto& mine = favouriteGoods_[member];
+    auto& mine = favouriteGoodsOf(member);
     std::erase_if(mine, [&](const Json& r) {
       return std::find(recs.begin(), recs.end(), r.value("rec_id", 0LL)) != recs.end();
     });
@@ -122,7 +122,7 @@ std::optional<ClubMall::Json> ClubMall::answerProduct(const std::string& action,
 
   // "mall/collect"
   std::lock_guard lock(mutex_);
-  auto& mine = favouriteGoods_[member];
+  auto& mine = favouriteGoodsOf(member);
   if (std::any_of(mine.begin(), mine.end(), [&](const Json& r) { return hasGoodsId(r, *pid); }))
     return Json{{"return", "该商品已在您的关注列表中"}};
   Json record{{"rec_id", ++nextRecId_}};
@@ -130,6 +130,25 @@ std::optional<ClubMall::Json> ClubMall::answerProduct(const std::string& action,
     if (product->contains(field)) record[field] = (*product)[field];
   mine.push_back(std::move(record));
   return Json{{"return", "关注成功，可在“我的关注”中查看"}};
+}
+
+std::vector<Json>& ClubMall::favouriteGoodsOf(const std::string& member) {
+  auto it = favouriteGoods_.find(member);
+  if (it != favouriteGoods_.end()) return it->second;
+  std::vector<Json>& mine = favouriteGoods_[member];
+  const Json seed = fixtures_.action("mall", "listcollect").value_or(Json::object());
+  if (reply::uidText(seed.value("member", Json())) != member) return mine;
+  const Json goods = seed.value("goods", Json::array());
+  for (auto g = goods.rbegin(); g != goods.rend(); ++g) {
+    if (!g->is_number_integer()) continue;
+    const std::optional<Json> product = productOf(g->get<int>());
+    if (!product) continue;
+    Json record{{"rec_id", ++nextRecId_}};
+    for (const char* field : kListFields)
+      if (product->contains(field)) record[field] = (*product)[field];
+    mine.push_back(std::move(record));
+  }
+  return mine;
 }
 
 void ClubMall::resetProduct() {

@@ -24,6 +24,7 @@
 #include "app/module/interactive/NoteListItemRenderer.h"
 #include "app/module/interactive/ProductDiscussListItemRenderer.h"
 #include "app/module/my/view/flow/MyFlowListItemRenderer.h"
+#include "app/module/my/MyFriendListItemRenderer.h"
 #include "app/module/news/NewsOfficialListItemRenderer.h"
 #include "app/module/news/VideoListItemRenderer.h"
 #include "app/themes/AssetsManager.h"
@@ -224,6 +225,7 @@ void MyTheme::registerInitializers() {
   registerRowClass<ProductDiscussListItemRenderer>(RowLook::NewsList);
   registerRowClass<DriverGroupListItemRenderer>(RowLook::NewsList);
   registerRowClass<MyFlowListItemRenderer>(RowLook::NewsList);
+  registerRowClass<MyFriendListItemRenderer>(RowLook::NewsList);
 }
 
 // ---- the stage background ----

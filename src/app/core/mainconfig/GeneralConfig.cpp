@@ -84,6 +84,10 @@
 #include "app/module/interactive/ProductIntroductionScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
+#include "app/module/my/MyConcernGoodsScreen.h"
+#include "app/module/my/MyConcernGoodsScreenMediator.h"
+#include "app/module/my/MyConcernPostScreen.h"
+#include "app/module/my/MyConcernPostScreenMediator.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/MyScreenMediator.h"
 #include "app/module/my/RegisterScreen.h"
@@ -121,6 +125,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<AddFlowInfoPanel>().toMediator<AddFlowInfoPanelMediator>();
   // The edit panel is reached from checkout's address list before the "my" tab may have been shown.
   mediatorMap->map<FlowInfoPanel>().toMediator<FlowInfoPanelMediator>();
+  mediatorMap->map<MyConcernPostScreen>().toMediator<MyConcernPostScreenMediator>();
+  mediatorMap->map<MyConcernGoodsScreen>().toMediator<MyConcernGoodsScreenMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.

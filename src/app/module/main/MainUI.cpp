@@ -27,6 +27,9 @@
 #include "app/module/interactive/SearchPostScreen.h"
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
+#include "app/module/my/MyCircleScreen.h"
+#include "app/module/my/MyConcernScreen.h"
+#include "app/module/my/MyFriendScreen.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/screen/flow/MyFlowScreen.h"
 #include "app/module/news/ActivityListScreen.h"
@@ -104,10 +107,15 @@ void MainUI::addNewsScreen() {
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
   add(ScreenName::SEARCH_POST_SCREEN, ScreenClass::of<SearchPostScreen>());
   add(ScreenName::SEARCHPOST_LIST_SCREEN, ScreenClass::of<SearchPostListScreen>());
+  // The product page and a group's page return to the member's favourites and groups, which
+  // must exist before the "my" tab is first shown; making them installs the "my" configuration.
+  add(ScreenName::MY_CONCERN_SCREEN, ScreenClass::of<MyConcernScreen>());
+  add(ScreenName::MY_CIRCLE_SCREEN, ScreenClass::of<MyCircleScreen>());
 }
 
 void MainUI::addMyScreen() {
   add(ScreenName::ACCOUNT_SCREEN, ScreenClass::of<AccountScreen>());
+  add(ScreenName::MY_FRIEND_SCREEN, ScreenClass::of<MyFriendScreen>());
   add(ScreenName::ABOUTAPP_SCREEN, ScreenClass::of<AboutAppScreen>());
 }
 

@@ -201,7 +201,7 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   showScreen(ScreenName::MY_SCREEN);
 
   // Screens of later features are not registered yet: the navigator says so and the tab stays.
-  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品"}) {
+  for (const char* label : {"我的购物车", "历史订单"}) {
     SCOPED_TRACE(label);
     lines.clear();
     tapRow(label);
@@ -212,6 +212,27 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   tapRow("收货地址");
   EXPECT_EQ(shownId(), "MY_FLOW_SCREEN");
   showScreen(ScreenName::MY_SCREEN);
+
+  // The member's lists; the two favourites rows open the frame on their own tabs.
+  struct Opened {
+    const char* label;
+    std::string_view screen;
+    std::string_view tab;
+  };
+  for (const Opened& o : {Opened{"我的圈子", ScreenName::MY_CIRCLE_SCREEN, ""},
+                          Opened{"关注的商品", ScreenName::MY_CONCERN_SCREEN, ScreenName::MY_CONCERNGOODS_SCREEN},
+                          Opened{"我的好友", ScreenName::MY_FRIEND_SCREEN, ""},
+                          Opened{"关注帖子", ScreenName::MY_CONCERN_SCREEN, ScreenName::MY_CONCERNPOST_SCREEN}}) {
+    SCOPED_TRACE(o.label);
+    tapRow(o.label);
+    EXPECT_EQ(shownId(), o.screen);
+    if (!o.tab.empty()) {
+      auto* frame = dynamic_cast<TabTopScreen*>(mainUI()->navigator()->activeScreen().get());
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(frame->navigator()->activeScreenID(), o.tab);
+    }
+    showScreen(ScreenName::MY_SCREEN);
+  }
 
   // The member's own posts are listed by the forum's thread list.
   tapRow("我的帖子");
