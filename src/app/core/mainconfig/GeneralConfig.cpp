@@ -48,6 +48,8 @@
 #include "app/event/CommunityEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/app/mediator/breakrule/BreakRuleScreenMediator.h"
+#include "app/module/app/screen/breakrule/BreakRuleScreen.h"
 #include "app/module/interactive/MallCommodityListScreen.h"
 #include "app/module/interactive/MallCommodityListScreenMediator.h"
 #include "app/module/interactive/MallHotCommodityScreen.h"
@@ -105,6 +107,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
+  // The violation lookup is shown by its id from anywhere once the application tab has registered it.
+  mediatorMap->map<BreakRuleScreen>().toMediator<BreakRuleScreenMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
