@@ -24,6 +24,21 @@ std::shared_ptr<controls::Label> makeLabel(std::string_view formatName) {
   return label;
 }
 
+// Shortens the label's text, a character at a time with "…" after it, until it is at most `width` wide.
+void fitBefore(controls::Label& label, const std::string& text, double width) {
+  label.setText(text);
+  label.validate();
+  std::string cut = text;
+  while (label.width() > width && !cut.empty()) {
+    // Drops the last UTF-8 character whole.
+    std::size_t end = cut.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
+    cut.erase(end);
+    label.setText(cut + "…");
+    label.validate();
+  }
+}
+
 }  // namespace
 
 MyCarInfoItemRenderer::MyCarInfoItemRenderer() : rowWidth_(Data::getInstance().screenData.viewPort().width) {
@@ -63,7 +78,8 @@ void MyCarInfoItemRenderer::commitData() {
   if (!booking) return;
   number_->setText("预约号:" + booking->servicenum.value_or(""));
   status_->setText(booking->status.value_or(""));
-  car_->setText("预约车型:" + carOf(*booking));
+  carText_ = "预约车型:" + carOf(*booking);
+  car_->setText(carText_);
   time_->setText("预约时间:" + timeOf(booking->dateline));
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
@@ -74,8 +90,10 @@ void MyCarInfoItemRenderer::draw() {
   for (auto* label : {number_.get(), status_.get(), car_.get(), time_.get()}) label->validate();
   number_->setPosition(kTextX, kTopY);
   status_->setPosition(rowWidth_ - kRightInset - status_->width(), kTopY);
-  car_->setPosition(kTextX, kBottomY);
   time_->setPosition(rowWidth_ - kRightInset - time_->width(), kBottomY);
+  // A long car name gives way to the time beside it: it is cut, and the panel shows it whole.
+  fitBefore(*car_, carText_, time_->x() - kTextGap - kTextX);
+  car_->setPosition(kTextX, kBottomY);
   arrow_->setPosition(rowWidth_ - kArrowInset - arrow_->width(), (kRowHeight - arrow_->height()) / 2);
 }
 

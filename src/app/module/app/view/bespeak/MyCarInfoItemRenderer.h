@@ -26,6 +26,7 @@ class MyCarInfoItemRenderer : public platform::controls::DefaultListItemRenderer
   static constexpr double kBottomY = 80;
   static constexpr double kRightInset = 20;
   static constexpr double kArrowInset = 4;
+  static constexpr double kTextGap = 10;
 
   MyCarInfoItemRenderer();
   ~MyCarInfoItemRenderer() override;
@@ -54,6 +55,7 @@ class MyCarInfoItemRenderer : public platform::controls::DefaultListItemRenderer
   std::shared_ptr<platform::controls::Label> car_;
   std::shared_ptr<platform::controls::Label> time_;
   std::shared_ptr<platform::display::Image> arrow_;
+  std::string carText_;
 };
 
 }  // namespace app
