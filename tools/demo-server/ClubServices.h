@@ -36,6 +36,23 @@ class ClubServices : public ClubPart {
   bool bookingsNeedsMember(const std::string& action) const;
   std::optional<Json> answerBookings(const std::string& action, const Json& body, const std::string& member);
   void resetBookings();
+  // A new booking of either kind, checked as the club checks it (lock held).
+  Json bookService(const Json& body, const std::string& member);
+  Json bookTry(const Json& body, const std::string& member);
+  // The member's bookings of one kind ("service" or "try"), the newest first (lock held).
+  Json listBookings(const std::string& kind, const std::string& member) const;
+  // The members' bookings made in this run, by uid and kind, the oldest first.
+  std::map<std::string, std::map<std::string, std::vector<Json>>> bookings_;
+  int bookingSerial_ = 0;
+
+ public:
+  // Makes the violation cities' lookup pages of a "general/illegal" reply absolute at
+  // `base` ("http://127.0.0.1:PORT/"): the pages are this server's own.
+  static void placeViolationPages(const std::string& base, Json& reply);
+  // The lookup page of a violation city ("illegal/<id>.html"), nothing for another path.
+  std::optional<std::string> violationPage(const std::string& path) const;
+
+ private:
 
   mutable std::mutex mutex_;
 

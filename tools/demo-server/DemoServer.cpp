@@ -167,6 +167,12 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
   });
   http_.Get("/plugin.php", [this](const httplib::Request& q, httplib::Response& r) { quickLogin(q, r); });
   http_.Get("/quicklogin/back", [this](const httplib::Request& q, httplib::Response& r) { quickLoginBack(q, r); });
+  // The violation cities' lookup pages, which "general/illegal" lists at this server's address.
+  http_.Get(R"(/(illegal/\w+\.html))", [this](const httplib::Request& q, httplib::Response& r) {
+    log_.write(q.method, q.path, "");
+    if (auto page = services_.violationPage(q.matches[1].str())) r.set_content(*page, "text/html; charset=utf-8");
+    else r.status = 404;
+  });
   // HEAD requests are routed to the GET handlers, without the body.
   http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -212,6 +218,11 @@ void DemoServer::api(const httplib::Request& req, httplib::Response& res) {
     return;
   }
   Json reply = fault && fault->error ? errorReply(*fault->error) : answer(mod, act, body);
+  // The violation lookup pages are this server's own, at the address the app reached it by.
+  if (action == "general/illegal")
+    ClubServices::placeViolationPages("http://" + (req.has_header("Host") ? req.get_header_value("Host")
+                                                                          : req.local_addr + ":" + std::to_string(req.local_port)) + "/",
+                                      reply);
   if (fault) applySizes(*fault, reply);
   if (fault && fault->daysign) reply["daysign"] = *fault->daysign;
   if (fault) applyContentFaults(*fault, reply);

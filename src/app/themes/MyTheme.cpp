@@ -15,6 +15,8 @@
 #include "app/expand/MyTextInput.h"
 #include "app/expand/MyVerticalCenteredPopUpContentManager.h"
 #include "app/expand/TopHeader.h"
+#include "app/module/app/view/bespeak/MyCarInfoItemRenderer.h"
+#include "app/module/app/view/breakrule/BreakRuleListItemRenderer.h"
 #include "app/module/interactive/DriverForumListItemRenderer.h"
 #include "app/module/interactive/GoodsListItemRenderer.h"
 #include "app/module/interactive/DriverGroupListItemRenderer.h"
@@ -226,6 +228,9 @@ void MyTheme::registerInitializers() {
   registerRowClass<DriverGroupListItemRenderer>(RowLook::NewsList);
   registerRowClass<MyFlowListItemRenderer>(RowLook::NewsList);
   registerRowClass<MyFriendListItemRenderer>(RowLook::NewsList);
+  // The bookings rows look like the news rows; the violation lookup's provinces like the board rows.
+  registerRowClass<MyCarInfoItemRenderer>(RowLook::NewsList);
+  registerRowClass<BreakRuleListItemRenderer>(RowLook::DriverForumChild);
 }
 
 // ---- the stage background ----

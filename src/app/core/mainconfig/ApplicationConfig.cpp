@@ -1,5 +1,9 @@
 #include "app/core/mainconfig/ApplicationConfig.h"
 
+#include "app/command/app/bespeak/BookServiceCommand.h"
+#include "app/command/app/bespeak/CarDriveServiceCommand.h"
+#include "app/command/app/bespeak/MyBookServiceCommand.h"
+#include "app/command/app/bespeak/MyDriveServiceCommand.h"
 #include "app/command/app/icar/CarAddCommand.h"
 #include "app/command/app/icar/CarInfoCommand.h"
 #include "app/command/app/icar/CarServiceCommand.h"
@@ -12,10 +16,13 @@
 #include "app/command/app/kwiki/KwikiDocCommand.h"
 #include "app/command/app/kwiki/KwikiViewImgCommand.h"
 #include "app/command/app/kwiki/KwikiCategoryCommand.h"
+#include "app/event/BespeakEvent.h"
 #include "app/event/CarEvent.h"
 #include "app/event/WikiEvent.h"
 #include "app/module/app/ApplicationScreen.h"
 #include "app/module/app/ApplicationScreenMediator.h"
+#include "app/module/app/mediator/driveAppointment/DriveAppointmentIndexScreenMediator.h"
+#include "app/module/app/mediator/driveAppointment/MyDriveAppointmentScreenMediator.h"
 #include "app/module/app/mediator/icar/AddIcarScreenMediator.h"
 #include "app/module/app/mediator/icar/LoveCarScreenMediator.h"
 #include "app/module/app/mediator/icar/MyCarPortCarScreenMediator.h"
@@ -34,10 +41,16 @@
 #include "app/module/app/screen/kwiki/ClassifyWikiListScreen.h"
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
 #include "app/module/app/screen/kwiki/ImgInfoScreen.h"
+#include "app/module/app/mediator/maintainAppointment/MaintainAppointmentIndexScreenMediator.h"
+#include "app/module/app/mediator/maintainAppointment/MyMaintainAppointmentScreenMediator.h"
+#include "app/module/app/screen/driveAppointment/DriveAppointmentIndexScreen.h"
+#include "app/module/app/screen/driveAppointment/MyDriveAppointmentScreen.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/maintainAppointment/MaintainAppointmentIndexScreen.h"
+#include "app/module/app/screen/maintainAppointment/MyMaintainAppointmentScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -60,6 +73,10 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<ClassifyWikiListScreen>().toMediator<ClassifyWikiListScreenMediator>();
   mediatorMap->map<KwikiDocScreen>().toMediator<KwikiDocScreenMediator>();
   mediatorMap->map<ImgInfoScreen>().toMediator<ImgInfoScreenMediator>();
+  mediatorMap->map<MaintainAppointmentIndexScreen>().toMediator<MaintainAppointmentIndexScreenMediator>();
+  mediatorMap->map<MyMaintainAppointmentScreen>().toMediator<MyMaintainAppointmentScreenMediator>();
+  mediatorMap->map<DriveAppointmentIndexScreen>().toMediator<DriveAppointmentIndexScreenMediator>();
+  mediatorMap->map<MyDriveAppointmentScreen>().toMediator<MyDriveAppointmentScreenMediator>();
 }
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
@@ -76,6 +93,10 @@ void ApplicationConfig::commands() {
   commandMap->map<WikiEvent>(WikiEvent::DOC_EVENT).toCommand<KwikiDocCommand>();
   commandMap->map<WikiEvent>(WikiEvent::IMAGE_VIEW_EVENT).toCommand<KwikiViewImgCommand>();
   commandMap->map<WikiEvent>(WikiEvent::CATEGORY_EVENT).toCommand<KwikiCategoryCommand>();
+  commandMap->map<BespeakEvent>(BespeakEvent::BOOK_SERVICE_EVENT).toCommand<BookServiceCommand>();
+  commandMap->map<BespeakEvent>(BespeakEvent::CAR_DRIVE_SERVICE).toCommand<CarDriveServiceCommand>();
+  commandMap->map<BespeakEvent>(BespeakEvent::MY_BOOK_SERVICE).toCommand<MyBookServiceCommand>();
+  commandMap->map<BespeakEvent>(BespeakEvent::MY_DRIVE_SERVICE).toCommand<MyDriveServiceCommand>();
 }
 
 }  // namespace app

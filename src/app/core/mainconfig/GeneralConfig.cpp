@@ -54,6 +54,8 @@
 #include "app/event/FlowEvent.h"
 #include "app/event/GeneralEvent.h"
 #include "app/event/UserInfoEvent.h"
+#include "app/module/app/mediator/breakrule/BreakRuleScreenMediator.h"
+#include "app/module/app/screen/breakrule/BreakRuleScreen.h"
 #include "app/module/interactive/MallCommodityListScreen.h"
 #include "app/module/interactive/MallCommodityListScreenMediator.h"
 #include "app/module/interactive/MallHotCommodityScreen.h"
@@ -127,6 +129,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<FlowInfoPanel>().toMediator<FlowInfoPanelMediator>();
   mediatorMap->map<MyConcernPostScreen>().toMediator<MyConcernPostScreenMediator>();
   mediatorMap->map<MyConcernGoodsScreen>().toMediator<MyConcernGoodsScreenMediator>();
+  // The violation lookup is shown by its id from anywhere once the application tab has registered it.
+  mediatorMap->map<BreakRuleScreen>().toMediator<BreakRuleScreenMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.

@@ -7,6 +7,9 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/app/ApplicationScreen.h"
+#include "app/module/app/screen/breakrule/BreakRuleScreen.h"
+#include "app/module/app/screen/driveAppointment/DriveAppointmentTabScreen.h"
+#include "app/module/app/screen/maintainAppointment/MaintainAppointmentTabScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
@@ -124,6 +127,9 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
   add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());
   add(ScreenName::CLASSIFYWIKI_LIST_SCREEN, ScreenClass::of<ClassifyWikiListScreen>());
+  add(ScreenName::DRIVEAPPOINTMENT_SCREEN, ScreenClass::of<DriveAppointmentTabScreen>());
+  add(ScreenName::MAINTAINAPPOINTMENT_SCREEN, ScreenClass::of<MaintainAppointmentTabScreen>());
+  add(ScreenName::BREAK_RULE_SEARCH_SCREEN, ScreenClass::of<BreakRuleScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());

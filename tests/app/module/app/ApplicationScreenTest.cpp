@@ -136,7 +136,7 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   // Features whose screens later work brings: the navigator refuses the id and the tab stays.
   const std::vector<std::pair<Feature, std::string>> later{
       {Feature::kk, "KCARD_SCREEN"},          {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"},
-      {Feature::wx, "MAINTAINAPPOINTMENT_SCREEN"}, {Feature::bj, "PART_SCREEN"},
+      {Feature::bj, "PART_SCREEN"},
       {Feature::xc, "PHOTO_TAB_SCREEN"},      {Feature::rx, "HOTLINE_SCREEN"}};
   for (const auto& [feature, id] : later) {
     SCOPED_TRACE(id);
@@ -172,6 +172,12 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   videos->back();
   settle();
   EXPECT_EQ(shownId(), "APPLICATION_SCREEN");
+
+  // The maintenance booking.
+  tapFeature(Feature::wx);
+  EXPECT_EQ(shownId(), "MAINTAINAPPOINTMENT_SCREEN");
+  UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN);
+  settle();
 
   tapFeature(Feature::acb);
   EXPECT_EQ(shownId(), "LOVE_CAR_SCREEN");

@@ -1,0 +1,185 @@
+#include "app/module/app/mediator/driveAppointment/DriveAppointmentIndexScreenMediator.h"
+
+#include <span>
+
+#include "app/core/Data.h"
+#include "app/event/BespeakEvent.h"
+#include "app/event/GeneralEvent.h"
+#include "app/expand/MyPickerList.h"
+#include "app/expand/VoCollection.h"
+#include "app/model/GameData.h"
+#include "app/model/general/DistrictVO.h"
+#include "app/model/general/GettrydealerVO.h"
+#include "app/module/app/screen/driveAppointment/DriveAppointmentIndexScreen.h"
+#include "app/module/app/view/bespeak/BookingForm.h"
+#include "app/module/app/view/bespeak/BookingTabScreen.h"
+#include "app/module/general/GeneralModelLocator.h"
+#include "app/utils/TypedList.h"
+#include "platform/base/Event.h"
+#include "platform/controls/Button.h"
+
+namespace app {
+
+namespace display = platform::display;
+
+namespace {
+
+template <class T>
+std::shared_ptr<platform::controls::ListCollection> collectionFrom(const platform::runtime::Value& value) {
+  auto list = TypedList<T>::from(value);
+  return list && !list->empty() ? collectionOf(list) : nullptr;
+}
+
+BookingTabScreen* tabScreenOf(display::DisplayObject& form) {
+  for (auto* parent = form.parent(); parent; parent = parent->parent())
+    if (auto* tabs = dynamic_cast<BookingTabScreen*>(parent)) return tabs;
+  return nullptr;
+}
+
+}  // namespace
+
+DriveAppointmentIndexScreenMediator::~DriveAppointmentIndexScreenMediator() = default;
+
+std::shared_ptr<DriveAppointmentIndexScreen> DriveAppointmentIndexScreenMediator::view() const {
+  return std::dynamic_pointer_cast<DriveAppointmentIndexScreen>(viewComponent());
+}
+
+void DriveAppointmentIndexScreenMediator::init(display::Event&) {
+  auto page = view();
+  if (!page || !page->dealerPickList) return;
+  const auto& store = Data::getInstance().gameData;
+  bindSetter([this](const Value& value) { setDistricts(value); }, store, "districtVector");
+  bindSetter([this](const Value& value) { setBrands(value); }, store, "brandsVector");
+  bindSetter([this](const Value& value) { setSeries(value); }, store, "seriesVector");
+  bindSetter([this](const Value& value) { setDealers(value); }, store, "gettrydealerVector");
+  BookingTabScreen::setContainerHeight(*page, kFormHeight);
+  askForDistricts(1, Value(0));
+  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::BRANDS_EVENT));
+  listen(true);
+}
+
+void DriveAppointmentIndexScreenMediator::askForDistricts(int level, const Value& upid) {
+  auto& locator = GeneralModelLocator::getInstance();
+  locator.districtObj = Value::object({{"level", level}, {"upid", upid}});
+  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::DISTRICT_EVENT, locator.districtObj));
+}
+
+void DriveAppointmentIndexScreenMediator::setDistricts(const Value& value) {
+  auto page = view();
+  if (!page) return;
+  auto districts = collectionFrom<DistrictVO>(value);
+  if (!districts) return;
+  switch (GeneralModelLocator::getInstance().districtObj.get("level").toInt32()) {
+    case 1: page->provincePicklist->setDataProvider(districts); break;
+    case 2: page->cityPicklist->setDataProvider(districts); break;
+    case 3: page->districtPicklist->setDataProvider(districts); break;
+    default: break;
+  }
+}
+
+void DriveAppointmentIndexScreenMediator::setBrands(const Value& value) {
+  auto page = view();
+  if (!page) return;
+  if (auto brands = collectionFrom<DistrictVO>(value)) page->brandPickList->setDataProvider(brands);
+}
+
+void DriveAppointmentIndexScreenMediator::setSeries(const Value& value) {
+  auto page = view();
+  if (!page) return;
+  if (auto series = collectionFrom<DistrictVO>(value)) page->carInfoPickList->setDataProvider(series);
+}
+
+void DriveAppointmentIndexScreenMediator::setDealers(const Value& value) {
+  // No dealers for the chosen district and series: none to choose, not the former ones.
+  if (auto page = view()) page->dealerPickList->setDataProvider(collectionFrom<GettrydealerVO>(value));
+}
+
+void DriveAppointmentIndexScreenMediator::onProvinceChange(display::Event&) {
+  auto page = view();
+  if (!page || !booking::chosen(*page->provincePicklist)) return;
+  booking::empty({page->cityPicklist.get(), page->districtPicklist.get(), page->dealerPickList.get()});
+  askForDistricts(2, booking::chosenId(*page->provincePicklist));
+}
+
+void DriveAppointmentIndexScreenMediator::onCityChange(display::Event&) {
+  auto page = view();
+  if (!page || !booking::chosen(*page->cityPicklist)) return;
+  booking::empty({page->districtPicklist.get(), page->dealerPickList.get()});
+  askForDistricts(3, booking::chosenId(*page->cityPicklist));
+}
+
+void DriveAppointmentIndexScreenMediator::onBrandChange(display::Event&) {
+  auto page = view();
+  if (!page || !booking::chosen(*page->brandPickList)) return;
+  booking::empty({page->carInfoPickList.get(), page->dealerPickList.get()});
+  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::SERIES_EVENT,
+                                          Value::object({{"brandid", booking::chosenId(*page->brandPickList)}})));
+}
+
+void DriveAppointmentIndexScreenMediator::onDealerParentChange(display::Event&) {
+  auto page = view();
+  if (!page) return;
+  // The dealers were those of the former district or series.
+  booking::empty({page->dealerPickList.get()});
+  for (const auto* picker : {page->carInfoPickList.get(), page->provincePicklist.get(), page->cityPicklist.get(),
+                             page->districtPicklist.get()})
+    if (!booking::chosen(*picker)) return;
+  if (!(booking::chosenId(*page->provincePicklist).toNumber() > 0)) return;
+  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::GETTRYDEALER_EVENT, page->gettrydealerObj()));
+}
+
+void DriveAppointmentIndexScreenMediator::onSubmit(display::Event&) {
+  auto page = view();
+  if (!page || page->isSending() || !page->check()) return;
+  page->setSending(true);
+  // The form, not this mediator, hears the end: the member may leave the tab before the answer.
+  const std::weak_ptr<DriveAppointmentIndexScreen> form = page;
+  auto ended = Value::function([form](std::span<const Value>) {
+    if (auto f = form.lock()) f->setSending(false);
+    return Value();
+  });
+  auto back = Value::function([form](std::span<const Value>) {
+    if (auto f = form.lock()) {
+      f->setSending(false);
+      if (auto* tabs = tabScreenOf(*f)) tabs->myHandler();
+    }
+    return Value();
+  });
+  Value request = page->requestObj();
+  request.set("back", back);
+  request.set("endList", ended);
+  dispatch(std::make_shared<BespeakEvent>(BespeakEvent::CAR_DRIVE_SERVICE, request));
+}
+
+void DriveAppointmentIndexScreenMediator::listen(bool on) {
+  if (on == listening_) return;
+  auto page = view();
+  if (!page) return;
+  using Self = DriveAppointmentIndexScreenMediator;
+  const struct {
+    MyPickerList* picker;
+    void (Self::*handler)(display::Event&);
+  } pickers[] = {{page->provincePicklist.get(), &Self::onProvinceChange},
+                 {page->cityPicklist.get(), &Self::onCityChange},
+                 {page->brandPickList.get(), &Self::onBrandChange},
+                 {page->districtPicklist.get(), &Self::onDealerParentChange},
+                 {page->carInfoPickList.get(), &Self::onDealerParentChange}};
+  for (const auto& p : pickers) {
+    if (on)
+      p.picker->addEventListener(display::Event::CHANGE, this, p.handler);
+    else
+      p.picker->removeEventListener(display::Event::CHANGE, this, p.handler);
+  }
+  if (on)
+    page->sbmitbtn->addEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
+  else
+    page->sbmitbtn->removeEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
+  listening_ = on;
+}
+
+void DriveAppointmentIndexScreenMediator::destroy() {
+  listen(false);
+  BaseMediator::destroy();
+}
+
+}  // namespace app
