@@ -10,6 +10,7 @@
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/icar/account/CostBookStandInScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
@@ -109,6 +110,8 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
+  // The cost book's first tab on its own, until the cost book's frame holds it.
+  add(ScreenName::MY_ACCOUNTLIST_SCREEN, ScreenClass::of<CostBookStandInScreen>());
 }
 
 }  // namespace app

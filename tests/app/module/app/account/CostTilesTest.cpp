@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "CostFormsFixture.h"
+#include "app/expand/BaseList.h"
+#include "app/model/app/CarLastOilVO.h"
+#include "app/module/app/screen/icar/account/OilCostScreen.h"
+#include "app/module/app/view/icar/account/AccountListItemRanderer.h"
+#include "platform/controls/Label.h"
+
+namespace app::testing {
+namespace {
+
+using S = AccountDetailScreen;
+
+class CostTiles : public CostFormsFixture {};
+
+TEST_F(CostTiles, TheTilesShowEachCategorysTotalAndOpenItsForm) {
+  // The tab asked for car 301's totals as it arrived.
+  ASSERT_EQ(sentOf("car/fee").size(), 1u);
+  EXPECT_EQ(sentOf("car/fee")[0].get("carid").toInt32(), 301);
+  ASSERT_TRUE(answer("car/fee", R"({"array":{"oil":1200,"beauty":12.5,"buy":150000,"maintian":860}})"));
+  settle();
+  ASSERT_NE(tiles(), nullptr);
+  const auto rows = rowsOf<AccountListItemRanderer>(*tiles()->list());
+  ASSERT_EQ(rows.size(), 13u);
+  struct Tile {
+    int index;
+    const char* title;
+    const char* total;
+  };
+  // Categories 3 and 9 are titled otherwise than the picker lists them; a missing total shows 0.
+  for (const Tile& t : {Tile{0, "改装费用", "0"}, Tile{2, "购置费用", "150000"}, Tile{8, "美容费用", "12.5"},
+                        Tile{9, "加油费用", "1200"}, Tile{12, "保养费用", "860"}})
+    EXPECT_EQ(rows[t.index]->label()->text(), AccountListItemRanderer::labelText(t.title, std::stod(t.total)))
+        << t.title;
+  EXPECT_NE(rows[9]->label()->text().find("￥1200<"), std::string::npos);
+
+  tiles()->list()->setSelectedIndex(8);
+  settle();
+  ASSERT_NE(frame(), nullptr);
+  EXPECT_EQ(frame()->formNavigator()->activeScreenID(), S::WACH_COST);
+  EXPECT_EQ(entries(*frame()->picker())[8], "洗车费用");
+  // The frame's picker moves between categories.
+  frame()->picker()->setSelectedIndex(0);
+  settle();
+  EXPECT_EQ(frame()->formNavigator()->activeScreenID(), S::REFIT_COST);
+}
+
+TEST_F(CostTiles, WithoutACarNoTotalsAreAskedFor) {
+  AppModelLocator::getInstance().carid = 0;
+  tab()->showDetail(S::BUY_COST);
+  settle();
+  tab()->showScreen();
+  settle();
+  EXPECT_EQ(sentOf("car/fee").size(), 1u);
+}
+
+TEST_F(CostTiles, TheFuelFormShowsTheLastRefuelling) {
+  auto* fuel = open<OilCostScreen>(S::OIL_COST);
+  ASSERT_NE(fuel, nullptr);
+  ASSERT_EQ(sentOf("car/last").size(), 1u);
+  EXPECT_EQ(sentOf("car/last")[0].get("carid").toInt32(), 301);
+  // 2026-03-05 12:00 UTC, the same day in every zone from UTC-11 to UTC+11.
+  ASSERT_TRUE(answer("car/last", R"({"array":{"mileage":"15200","updatetime":1772712000,"memo":"上次加油 40 升"}})"));
+  settle();
+  EXPECT_EQ(fuel->dateHint()->text(), "2026-03-05");
+  EXPECT_EQ(fuel->mileageHint()->text(), "15200(公里)");
+  EXPECT_EQ(fuel->note()->text(), "上次加油 40 升");
+  // The save stands below the note, and the frame is as tall as the form.
+  EXPECT_GT(fuel->submitBtn()->y(), fuel->note()->y());
+  EXPECT_GE(frame()->formNavigator()->height(), fuel->submitBtn()->y() + fuel->submitBtn()->height());
+}
+
+}  // namespace
+}  // namespace app::testing
