@@ -5,6 +5,8 @@
 #include "app/model/app/CarLastOilVO.h"
 #include "app/module/app/screen/icar/account/OilCostScreen.h"
 #include "app/module/app/view/icar/account/AccountListItemRanderer.h"
+#include "app/expand/VoCollection.h"
+#include "app/utils/TypedList.h"
 #include "platform/controls/Label.h"
 
 namespace app::testing {
@@ -44,6 +46,37 @@ TEST_F(CostTiles, TheTilesShowEachCategorysTotalAndOpenItsForm) {
   frame()->picker()->setSelectedIndex(0);
   settle();
   EXPECT_EQ(frame()->formNavigator()->activeScreenID(), S::REFIT_COST);
+}
+
+TEST_F(CostTiles, APickedCarsTotalsAreAskedForWhileTheTilesAreShownOnly) {
+  auto picker = std::make_shared<MyPickerList>();
+  stage()->addChild(picker);
+  AppModelLocator::getInstance().myCarPlickList = picker;
+  // The tiles listen to the picker from their next arrival on.
+  tab()->showDetail(S::BUY_COST);
+  settle();
+  auto cars = makeVoList<CarSimpleVO>();
+  for (const auto& [id, name] : {std::pair{301, "Kavlo S7"}, std::pair{302, "Kavlo S3"}}) {
+    auto vo = std::make_shared<CarSimpleVO>();
+    vo->carid = id;
+    vo->subtypename = name;
+    cars->push_back(vo);
+  }
+  picker->setDataProvider(collectionOf(cars));
+  picker->setSelectedIndex(1);
+  settle();
+  // A pick while a form is shown asks for nothing.
+  EXPECT_EQ(sentOf("car/fee").size(), 1u);
+  tab()->showScreen();
+  settle();
+  picker->setSelectedIndex(0);
+  settle();
+  picker->setSelectedIndex(1);
+  settle();
+  const auto asked = sentOf("car/fee");
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[2].get("carid").toInt32(), 301);
+  EXPECT_EQ(asked[3].get("carid").toInt32(), 302);
 }
 
 TEST_F(CostTiles, WithoutACarNoTotalsAreAskedFor) {
