@@ -6,16 +6,19 @@
 #include "app/module/app/mediator/AppModelLocator.h"
 #include "app/module/app/screen/icar/account/MyAccountListScreen.h"
 #include "app/net/Service.h"
+#include "app/utils/Singleton.h"
 
 namespace app {
 
 using platform::runtime::Value;
 
 namespace {
-std::set<std::string, std::less<>>& pendingSaves() {
-  static std::set<std::string, std::less<>> pending;
-  return pending;
-}
+// The saves on their way, by event type; held with the app's services, so a run that
+// ends with a save out starts the next without it.
+struct PendingSaves {
+  std::set<std::string, std::less<>> types;
+};
+std::set<std::string, std::less<>>& pendingSaves() { return Singleton<PendingSaves>::get().types; }
 }  // namespace
 
 bool CostSaveCommand::isPending(std::string_view eventType) { return pendingSaves().contains(eventType); }
