@@ -11,7 +11,7 @@ namespace app {
 class DecorateCostScreen : public ItemCostScreen {
  public:
   DecorateCostScreen()
-      : ItemCostScreen(Spec{
+      : ItemCostScreen(Plan{
             {
                   {CostField::Text, "摘要", "summary", "请输入简要说明"},
                   {CostField::Date, "装饰日期", "occurdate", ""},

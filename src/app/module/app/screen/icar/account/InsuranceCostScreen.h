@@ -12,7 +12,7 @@ namespace app {
 class InsuranceCostScreen : public ItemCostScreen {
  public:
   InsuranceCostScreen()
-      : ItemCostScreen(Spec{
+      : ItemCostScreen(Plan{
             {
                   {CostField::Text, lang("10000207"), "summary", lang("12000028")},
                   {CostField::Date, lang("10000208"), "occurdate", ""},

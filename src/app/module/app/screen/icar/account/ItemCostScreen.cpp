@@ -26,7 +26,7 @@ namespace controls = platform::controls;
 namespace display = platform::display;
 using platform::runtime::Value;
 
-ItemCostScreen::ItemCostScreen(Spec spec) : TabTopScreen(false), spec_(std::move(spec)), fields_(spec_.fields) {}
+ItemCostScreen::ItemCostScreen(Plan plan) : TabTopScreen(false), plan_(std::move(plan)), fields_(plan_.fields) {}
 
 ItemCostScreen::~ItemCostScreen() = default;
 
@@ -39,7 +39,7 @@ void ItemCostScreen::initialize() {
   fields_.fillPickers();
 
   sectionTitle_ = std::make_shared<controls::Label>();
-  sectionTitle_->setText(spec_.sectionTitle);
+  sectionTitle_->setText(plan_.sectionTitle);
   if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLU_BIG_TITLE_TEXTFORMAT))
     sectionTitle_->setTextFormat(*format);
   addChild(sectionTitle_);
@@ -52,8 +52,8 @@ void ItemCostScreen::initialize() {
 
   addList(nullptr, [] { return std::make_shared<ProjectItemRenderer>(); });
   _list->setName("items");
-  _list->setIsSelectable(spec_.itemType == ProjectItemRenderer::INSURANCE_TYPE ||
-                         spec_.itemType == ProjectItemRenderer::MAINTAIN_TYPE);
+  _list->setIsSelectable(plan_.itemType == ProjectItemRenderer::INSURANCE_TYPE ||
+                         plan_.itemType == ProjectItemRenderer::MAINTAIN_TYPE);
 
   submitBtn_ = form::button(MyTheme::RED_BIG_BTN, kSaveLabel, "save");
   addChild(submitBtn_);
@@ -62,10 +62,10 @@ void ItemCostScreen::initialize() {
 
 bool ItemCostScreen::check() {
   std::string failed;
-  for (const auto& [key, message] : spec_.checks)
+  for (const auto& [key, message] : plan_.checks)
     if (auto input = fields_.input(key); input && CostFieldSet::isEmpty(*input)) failed = message;
   const auto items = _list ? _list->dataProvider() : nullptr;
-  if (!spec_.noItemMessage.empty() && (!items || items->length() == 0)) failed = spec_.noItemMessage;
+  if (!plan_.noItemMessage.empty() && (!items || items->length() == 0)) failed = plan_.noItemMessage;
   if (failed.empty()) return true;
   BottomTip::show(AssetsManager::getInstance().getLanguage(failed));
   return false;
@@ -78,8 +78,8 @@ Value ItemCostScreen::requestObj() {
   if (!fields_.writeInto(request)) return Value();
   // Element i of each array comes from item i of the list.
   const std::pair<const char*, const char*> arrays[] = {
-      {spec_.insuranceArrays ? "itemname" : "itemsmall", "title"},
-      {spec_.insuranceArrays ? "price" : "itemname", "amount"},
+      {plan_.insuranceArrays ? "itemname" : "itemsmall", "title"},
+      {plan_.insuranceArrays ? "price" : "itemname", "amount"},
       {"itemprice", "money"},
       {"memo", "remark"}};
   for (const auto& [key, field] : arrays) {

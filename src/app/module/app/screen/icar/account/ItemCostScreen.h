@@ -34,7 +34,7 @@ class ItemCostScreen : public TabTopScreen, public ICostForm {
   static constexpr double kGap = 10;
   static constexpr double kBottomMargin = 10;
 
-  struct Spec {
+  struct Plan {
     std::vector<CostField> fields;
     int itemType;
     std::string sectionTitle;
@@ -47,11 +47,11 @@ class ItemCostScreen : public TabTopScreen, public ICostForm {
     bool insuranceArrays = false;
   };
 
-  explicit ItemCostScreen(Spec spec);
+  explicit ItemCostScreen(Plan plan);
   ~ItemCostScreen() override;
 
-  int itemType() const { return spec_.itemType; }
-  const std::string& panelTitle() const { return spec_.panelTitle; }
+  int itemType() const { return plan_.itemType; }
+  const std::string& panelTitle() const { return plan_.panelTitle; }
   const CostFieldSet& fieldSet() const { return fields_; }
   const std::shared_ptr<FormTableSprit>& table() const { return table_; }
   const std::shared_ptr<platform::controls::Button>& addBtn() const { return addBtn_; }
@@ -68,7 +68,7 @@ class ItemCostScreen : public TabTopScreen, public ICostForm {
   void draw() override;
 
  private:
-  Spec spec_;
+  Plan plan_;
   CostFieldSet fields_;
   bool measured_ = false;
   std::shared_ptr<FormTableSprit> table_;

@@ -11,7 +11,7 @@ namespace app {
 class MaintainCostScreen : public ItemCostScreen {
  public:
   MaintainCostScreen()
-      : ItemCostScreen(Spec{
+      : ItemCostScreen(Plan{
             {
                   {CostField::Text, "摘要", "summary", "请输入简要说明"},
                   {CostField::Date, "维修日期", "occurdate", ""},

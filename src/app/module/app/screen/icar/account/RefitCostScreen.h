@@ -11,7 +11,7 @@ namespace app {
 class RefitCostScreen : public ItemCostScreen {
  public:
   RefitCostScreen()
-      : ItemCostScreen(Spec{
+      : ItemCostScreen(Plan{
             {
                   {CostField::Text, "摘要", "summary", "请输入简要说明"},
                   {CostField::Date, "改装日期", "occurdate", "请输入改装日期"},

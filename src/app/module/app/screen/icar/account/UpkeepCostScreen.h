@@ -11,7 +11,7 @@ namespace app {
 class UpkeepCostScreen : public ItemCostScreen {
  public:
   UpkeepCostScreen()
-      : ItemCostScreen(Spec{
+      : ItemCostScreen(Plan{
             {
                   {CostField::Text, "摘要", "summary", "请输入简要说明"},
                   {CostField::Date, "保养日期", "occurdate", ""},
