@@ -26,6 +26,7 @@ constexpr RunScript::Verb kVerbs[] = {
     {"quit", "", "end the run (exit 0 unless a step failed)"},
     {"close", "", "close the window, as its title bar's button does"},
     {"show", "SCREEN_ID", "the app shows its screen of that id, as one of its buttons would"},
+    {"tap-name", "NAME", "tap the centre of the first visible object named NAME (an empty input, an icon)"},
 };
 
 std::string_view trim(std::string_view s) {
@@ -98,6 +99,11 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::TapText;
     c.text = std::string(rest);
     return c.text.empty() ? "tap-text needs a text" : "";
+  }
+  if (verb == "tap-name") {
+    c.kind = ScriptCommand::Kind::TapName;
+    c.text = std::string(rest);
+    return c.text.empty() ? "tap-name needs a name" : "";
   }
   if (verb == "wait-text") {
     // The time is the last word; the text is all before it, inner blanks included.

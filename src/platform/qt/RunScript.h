@@ -13,13 +13,14 @@ struct ScriptCommand {
   static constexpr double kSettleLimitMs = 5000;
   enum class Kind {
     Wait, Tap, TapText, WaitText, Drag, Wheel, Settle, KeyBack, Type, Shot, Dump, Deactivate, Activate, Quit, Close,
-    Show
+    Show, TapName
   };
   Kind kind = Kind::Wait;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap, wheel: x1, y1; drag: from x1, y1 to x2, y2
   double ms = 0;                          // wait, drag; settle, wait-text: the longest it waits
   double dy = 0;                          // wheel: device pixels, positive further down the content
-  std::string text;                       // type, tap-text, wait-text: the text; shot, dump: the file; show: the id
+  std::string text;                       // type, tap-text, wait-text: the text; shot, dump: the file; show: the id;
+                                          // tap-name: the name
   int line = 0;                           // where it stands in the script, from 1
   bool operator==(const ScriptCommand&) const = default;
 };
@@ -27,10 +28,11 @@ struct ScriptCommand {
 // A script of a headless or watched run, one command a line:
 //   wait MS | tap X Y | tap-text TEXT | wait-text TEXT MS | drag X1 Y1 X2 Y2 MS |
 //   wheel X Y DY | settle | key back | type TEXT | shot FILE.png | dump FILE.json |
-//   deactivate | activate | quit | close | show SCREEN_ID
+//   deactivate | activate | quit | close | show SCREEN_ID | tap-name NAME
 // (settle waits until screen changes in progress, a navigator's fade or a
 // sliding panel, have ended. tap-text and wait-text find an object by the text
-// the dump shows for it; TEXT may hold blanks.)
+// the dump shows for it; TEXT may hold blanks. tap-name finds one by the name
+// the dump shows, for controls that show no text, such as an empty input.)
 // (deactivate and activate: the app goes to the background and comes back, as
 // the phone's home key and the app switcher do; close closes the window, as its
 // title bar's button does.)

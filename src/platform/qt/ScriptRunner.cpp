@@ -42,14 +42,18 @@ std::string describe(const ScriptCommand& c) { return "script line " + std::to_s
 // Shown as the dump counts it: visible, and not fully transparent.
 bool isShown(const display::DisplayObject& o) { return o.visible() && o.alpha() > 0; }
 
-// The first object under `o` (itself included, in the dump's order) that shows `text`
+// The first object under `o` (itself included, in the dump's order) that `match`es `text` (shows it, or is named so)
 // with some part inside `clip`, every ancestor shown; the centre of that part, in device pixels.
 // `toDevice` maps the space of `o`'s stage to device pixels.
-std::optional<display::Point> findShownText(const display::DisplayObject& o, const display::DisplayObject& space,
-                                            const display::Matrix& toDevice, const display::Rect& clip,
-                                            const std::string& text) {
+using Match = bool (*)(const display::DisplayObject&, const std::string&);
+bool showsText(const display::DisplayObject& o, const std::string& text) { return o.visibleText() == text; }
+bool isNamed(const display::DisplayObject& o, const std::string& name) { return o.name() == name; }
+
+std::optional<display::Point> findShown(const display::DisplayObject& o, const display::DisplayObject& space,
+                                        const display::Matrix& toDevice, const display::Rect& clip,
+                                        const std::string& text, Match match) {
   if (!isShown(o)) return std::nullopt;
-  if (o.visibleText() == text) {
+  if (match(o, text)) {
     const display::Rect seen = toDevice.mapRect(o.getBounds(&space)).intersection(clip);
     if (!seen.isEmpty()) return display::Point{seen.x + seen.width / 2, seen.y + seen.height / 2};
   }
@@ -60,12 +64,12 @@ std::optional<display::Point> findShownText(const display::DisplayObject& o, con
     inner = inner.intersection(container->getTransformationMatrix(&space).then(toDevice).mapRect(*own));
   if (inner.isEmpty()) return std::nullopt;
   for (const auto& child : container->children())
-    if (auto at = findShownText(*child, space, toDevice, inner, text)) return at;
+    if (auto at = findShown(*child, space, toDevice, inner, text, match)) return at;
   return std::nullopt;
 }
 
-// Where a member would tap to hit `text`: on the stage (within its area), else on the overlay.
-std::optional<display::Point> findShownText(const display::Display* d, const std::string& text) {
+// Where a member would tap to hit the match: on the stage (within its area), else on the overlay.
+std::optional<display::Point> findShown(const display::Display* d, const std::string& text, Match match) {
   if (!d || text.empty()) return std::nullopt;
   const display::Stage& stage = *d->stage();
   const display::Rect& vp = d->viewPort();
@@ -73,9 +77,9 @@ std::optional<display::Point> findShownText(const display::Display* d, const std
   const double sx = stage.stageWidth() > 0 ? vp.width / stage.stageWidth() : 1;
   const double sy = stage.stageHeight() > 0 ? vp.height / stage.stageHeight() : 1;
   const display::Matrix toDevice = display::Matrix::scaling(sx, sy).then(display::Matrix::translation(vp.x, vp.y));
-  if (auto at = findShownText(stage, stage, toDevice, vp, text)) return at;
+  if (auto at = findShown(stage, stage, toDevice, vp, text, match)) return at;
   const display::Stage& overlay = *d->overlay();
-  return findShownText(overlay, overlay, display::Matrix{}, {0, 0, d->surfaceWidth(), d->surfaceHeight()}, text);
+  return findShown(overlay, overlay, display::Matrix{}, {0, 0, d->surfaceWidth(), d->surfaceHeight()}, text, match);
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -158,10 +162,13 @@ void ScriptRunner::runNext() {
         step(0);
       });
       return;
-    case Kind::TapText: {
-      const auto at = findShownText(window_.display(), c.text);
+    case Kind::TapText:
+    case Kind::TapName: {
+      const bool byName = c.kind == Kind::TapName;
+      const auto at = findShown(window_.display(), c.text, byName ? isNamed : showsText);
       if (!at) {
-        fail(c, "tap-text: no visible object shows " + quoted(c.text));
+        fail(c, byName ? "tap-name: no visible object is named " + quoted(c.text)
+                       : "tap-text: no visible object shows " + quoted(c.text));
         break;
       }
       press(at->x, at->y);
@@ -279,7 +286,7 @@ void ScriptRunner::settle(const ScriptCommand& c, double waitedMs, int quietPoll
 }
 
 void ScriptRunner::waitText(const ScriptCommand& c, double deadline) {
-  if (findShownText(window_.display(), c.text)) {
+  if (findShown(window_.display(), c.text, showsText)) {
     step(0);
     return;
   }

@@ -259,6 +259,29 @@ TEST_F(TextRun, TapTextTapsTheFirstMatchAMemberCanSeeAtItsCentre) {
   EXPECT_EQ(exits, std::vector<int>{0});
 }
 
+TEST_F(TextRun, TapNameTapsTheFirstVisibleObjectOfThatNameAndFailsNamingIt) {
+  auto hidden = layer();
+  hidden->setVisible(false);
+  auto hiddenTaps = button(*hidden, "", 0);
+  hidden->getChildAt(0)->setName("mileage");
+  auto shown = layer();
+  auto otherTaps = button(*shown, "mileage", 20);
+  auto namedTaps = button(*shown, "", 60);
+  shown->getChildAt(1)->setName("mileage");
+
+  auto run = runner("tap-name mileage\ntap-name occurdate\nquit\n");
+  application.notifyFirstScreen();
+  scheduler.advanceTo(400);
+
+  EXPECT_EQ(*namedTaps, 1);
+  EXPECT_EQ(*hiddenTaps, 0);
+  EXPECT_EQ(*otherTaps, 0);  // a text is not a name
+  ASSERT_EQ(stageTouches.size(), 1u);
+  EXPECT_EQ(stageTouches[0].y, 70);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find("script line 2: tap-name: no visible object is named \"occurdate\""), std::string::npos);
+}
+
 TEST_F(TextRun, TapTextFailsTheRunNamingTheTextWhenNoMemberCouldSeeIt) {
   auto clipped = layer();
   clipped->setClipRect(display::Rect{0, 0, 50, 30});

@@ -4,6 +4,20 @@
 #include "app/command/app/bespeak/CarDriveServiceCommand.h"
 #include "app/command/app/bespeak/MyBookServiceCommand.h"
 #include "app/command/app/bespeak/MyDriveServiceCommand.h"
+#include "app/command/app/icar/account/CarAmerceCommand.h"
+#include "app/command/app/icar/account/CarBeautyCommand.h"
+#include "app/command/app/icar/account/CarBuyCommand.h"
+#include "app/command/app/icar/account/CarDecorationCommand.h"
+#include "app/command/app/icar/account/CarIncomeCommand.h"
+#include "app/command/app/icar/account/CarInsuranceCommand.h"
+#include "app/command/app/icar/account/CarLastOilCommand.h"
+#include "app/command/app/icar/account/CarOilCommand.h"
+#include "app/command/app/icar/account/CarRefitCommand.h"
+#include "app/command/app/icar/account/CarRepairCommand.h"
+#include "app/command/app/icar/account/CarRuleCommand.h"
+#include "app/command/app/icar/account/CarStopCommand.h"
+#include "app/command/app/icar/account/CarThroughCommand.h"
+#include "app/command/app/icar/account/CarUpkeepCommand.h"
 #include "app/command/app/icar/CarAddCommand.h"
 #include "app/command/app/icar/CarInfoCommand.h"
 #include "app/command/app/icar/CarServiceCommand.h"
@@ -23,6 +37,20 @@
 #include "app/module/app/ApplicationScreenMediator.h"
 #include "app/module/app/mediator/driveAppointment/DriveAppointmentIndexScreenMediator.h"
 #include "app/module/app/mediator/driveAppointment/MyDriveAppointmentScreenMediator.h"
+#include "app/module/app/mediator/icar/account/BreakCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/BuyCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/CrossCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/DecorateCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/IncomeCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/InsuranceCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/MaintainCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/MyAccountListScreenMediator.h"
+#include "app/module/app/mediator/icar/account/OilCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/ParkCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/ProjectCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/RefitCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/UpkeepCostScreenMediator.h"
+#include "app/module/app/mediator/icar/account/WachCostScreenMedaiator.h"
 #include "app/module/app/mediator/icar/AddIcarScreenMediator.h"
 #include "app/module/app/mediator/icar/LoveCarScreenMediator.h"
 #include "app/module/app/mediator/icar/MyCarPortCarScreenMediator.h"
@@ -45,6 +73,20 @@
 #include "app/module/app/mediator/maintainAppointment/MyMaintainAppointmentScreenMediator.h"
 #include "app/module/app/screen/driveAppointment/DriveAppointmentIndexScreen.h"
 #include "app/module/app/screen/driveAppointment/MyDriveAppointmentScreen.h"
+#include "app/module/app/screen/icar/account/AccountListScreen.h"
+#include "app/module/app/screen/icar/account/BreakCostScreen.h"
+#include "app/module/app/screen/icar/account/BuyCostScreen.h"
+#include "app/module/app/screen/icar/account/CrossCostScreen.h"
+#include "app/module/app/screen/icar/account/DecorateCostScreen.h"
+#include "app/module/app/screen/icar/account/IncomeCostScreen.h"
+#include "app/module/app/screen/icar/account/InsuranceCostScreen.h"
+#include "app/module/app/screen/icar/account/MaintainCostScreen.h"
+#include "app/module/app/screen/icar/account/OilCostScreen.h"
+#include "app/module/app/screen/icar/account/ParkCostScreen.h"
+#include "app/module/app/screen/icar/account/ProjectCostScreen.h"
+#include "app/module/app/screen/icar/account/RefitCostScreen.h"
+#include "app/module/app/screen/icar/account/UpkeepCostScreen.h"
+#include "app/module/app/screen/icar/account/WachCostScreen.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -77,6 +119,20 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<MyMaintainAppointmentScreen>().toMediator<MyMaintainAppointmentScreenMediator>();
   mediatorMap->map<DriveAppointmentIndexScreen>().toMediator<DriveAppointmentIndexScreenMediator>();
   mediatorMap->map<MyDriveAppointmentScreen>().toMediator<MyDriveAppointmentScreenMediator>();
+  mediatorMap->map<AccountListScreen>().toMediator<MyAccountListScreenMediator>();
+  mediatorMap->map<BreakCostScreen>().toMediator<BreakCostScreenMediator>();
+  mediatorMap->map<BuyCostScreen>().toMediator<BuyCostScreenMediator>();
+  mediatorMap->map<CrossCostScreen>().toMediator<CrossCostScreenMediator>();
+  mediatorMap->map<DecorateCostScreen>().toMediator<DecorateCostScreenMediator>();
+  mediatorMap->map<IncomeCostScreen>().toMediator<IncomeCostScreenMediator>();
+  mediatorMap->map<InsuranceCostScreen>().toMediator<InsuranceCostScreenMediator>();
+  mediatorMap->map<MaintainCostScreen>().toMediator<MaintainCostScreenMediator>();
+  mediatorMap->map<OilCostScreen>().toMediator<OilCostScreenMediator>();
+  mediatorMap->map<ParkCostScreen>().toMediator<ParkCostScreenMediator>();
+  mediatorMap->map<ProjectCostScreen>().toMediator<ProjectCostScreenMediator>();
+  mediatorMap->map<RefitCostScreen>().toMediator<RefitCostScreenMediator>();
+  mediatorMap->map<UpkeepCostScreen>().toMediator<UpkeepCostScreenMediator>();
+  mediatorMap->map<WachCostScreen>().toMediator<WachCostScreenMedaiator>();
 }
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
@@ -97,6 +153,20 @@ void ApplicationConfig::commands() {
   commandMap->map<BespeakEvent>(BespeakEvent::CAR_DRIVE_SERVICE).toCommand<CarDriveServiceCommand>();
   commandMap->map<BespeakEvent>(BespeakEvent::MY_BOOK_SERVICE).toCommand<MyBookServiceCommand>();
   commandMap->map<BespeakEvent>(BespeakEvent::MY_DRIVE_SERVICE).toCommand<MyDriveServiceCommand>();
+  commandMap->map<CarEvent>(CarEvent::LAST_OIL_EVENT).toCommand<CarLastOilCommand>();
+  commandMap->map<CarEvent>(CarEvent::OIL_EVENT).toCommand<CarOilCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_AMERCE_EVENT).toCommand<CarAmerceCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_BUY_EVENT).toCommand<CarBuyCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_THROUGH_EVENT).toCommand<CarThroughCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_DECORATION_EVENT).toCommand<CarDecorationCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_INCOME_EVENT).toCommand<CarIncomeCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_INSURANCE_EVENT).toCommand<CarInsuranceCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_REPAIR_EVENT).toCommand<CarRepairCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_BEAUTY_EVENT).toCommand<CarBeautyCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_STOP_EVENT).toCommand<CarStopCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_RULE_EVENT).toCommand<CarRuleCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_REFIT_EVENT).toCommand<CarRefitCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_UPKEEP_EVENT).toCommand<CarUpkeepCommand>();
 }
 
 }  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/command/app/icar/account/CostSaveCommand.h"
+#include "app/net/ServiceList.h"
+
+namespace app {
+
+// Saves one 保养 entry of the current car.
+class CarUpkeepCommand : public CostSaveCommand {
+ public:
+  static constexpr std::string_view ACTION = ServiceList::CAR_MAINTIAN;
+
+  std::string className() const override { return "CarUpkeepCommand"; }
+
+ protected:
+  std::string_view action() const override { return ACTION; }
+};
+
+}  // namespace app
