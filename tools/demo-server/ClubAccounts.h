@@ -43,6 +43,11 @@ class ClubAccounts {
   // session, whose pass key is returned; nothing when the table has no such member.
   std::optional<std::string> quickLogin(const std::string& uid);
 
+  // A fresh six-digit code (or `code`), written to the log (and standard error) for whoever
+  // reads it: no SMS goes out from here.
+  std::string issueCode(const std::string& action, const std::string& to, const std::string& why,
+                        std::string code = {});
+
  private:
   struct Member {
     Json uid;  // as the table has it: a number
@@ -72,9 +77,6 @@ class ClubAccounts {
   // The member's record with its uid and pass key, as logging in answers it.
   static Json record(const Member& m, const std::string& passKey);
   std::string openSession(const Member& m);
-  // A fresh six-digit code, written to the log (and standard error) for whoever reads it.
-  std::string issueCode(const std::string& action, const std::string& to, const std::string& why,
-                        std::string code = {});
   bool isMemberLocked(const Json& body) const;
 
   RequestLog& log_;

@@ -18,6 +18,7 @@
 #include "ClubForum.h"
 #include "ClubFriends.h"
 #include "ClubGroups.h"
+#include "ClubKCard.h"
 #include "ClubMall.h"
 #include "ClubServices.h"
 #include "ClubWiki.h"
@@ -115,6 +116,7 @@ class DemoServer {
   ClubCostBook costBook_;
   ClubServices services_;
   ClubWiki wiki_;
+  ClubKCard kcard_;
   std::vector<ClubPart*> parts_;
   // Where the quick-login page sends the browser: empty for this server's own back page.
   std::string quickLoginBack_;

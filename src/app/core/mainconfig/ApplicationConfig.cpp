@@ -31,7 +31,12 @@
 #include "app/command/app/kwiki/KwikiViewImgCommand.h"
 #include "app/command/app/kwiki/KwikiCategoryCommand.h"
 #include "app/event/BespeakEvent.h"
+#include "app/command/app/kcard/KCardIntroductionCommand.h"
+#include "app/command/app/kcard/KCardIndexCommand.h"
+#include "app/command/app/kcard/KCardPhoneMsgCommand.h"
+#include "app/command/app/kcard/KCardNewApplyCommand.h"
 #include "app/event/CarEvent.h"
+#include "app/event/KCardEvent.h"
 #include "app/event/WikiEvent.h"
 #include "app/module/app/ApplicationScreen.h"
 #include "app/module/app/ApplicationScreenMediator.h"
@@ -87,12 +92,18 @@
 #include "app/module/app/screen/icar/account/RefitCostScreen.h"
 #include "app/module/app/screen/icar/account/UpkeepCostScreen.h"
 #include "app/module/app/screen/icar/account/WachCostScreen.h"
+#include "app/module/app/mediator/kcard/KCardIntroScreenMediator.h"
+#include "app/module/app/mediator/kcard/MyKCardScreenMediator.h"
+#include "app/module/app/mediator/kcard/KCardApplyScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/app/screen/maintainAppointment/MaintainAppointmentIndexScreen.h"
 #include "app/module/app/screen/maintainAppointment/MyMaintainAppointmentScreen.h"
+#include "app/module/app/screen/kcard/KCardIntroScreen.h"
+#include "app/module/app/screen/kcard/MyKCardScreen.h"
+#include "app/module/app/screen/kcard/KCardApplyScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -104,6 +115,9 @@ ApplicationConfig::ApplicationConfig() {
 // The views in the order of the application table; the features' views join in their places as their screens land.
 void ApplicationConfig::mediators() {
   mediatorMap->map<ApplicationScreen>().toMediator<ApplicationScreenMediator>();
+  mediatorMap->map<KCardIntroScreen>().toMediator<KCardIntroScreenMediator>();
+  mediatorMap->map<MyKCardScreen>().toMediator<MyKCardScreenMediator>();
+  mediatorMap->map<KCardApplyScreen>().toMediator<KCardApplyScreenMediator>();
   mediatorMap->map<LoveCarScreen>().toMediator<LoveCarScreenMediator>();
   mediatorMap->map<MyCarPortCarScreen>().toMediator<MyCarPortCarScreenMediator>();
   mediatorMap->map<AddIcarScreen>().toMediator<AddIcarScreenMediator>();
@@ -137,6 +151,10 @@ void ApplicationConfig::mediators() {
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
 void ApplicationConfig::commands() {
+  commandMap->map<KCardEvent>(KCardEvent::ABOUT_EVENT).toCommand<KCardIntroductionCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::INDEX_EVENT).toCommand<KCardIndexCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::PHONEMSG_EVENT).toCommand<KCardPhoneMsgCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::NEW_APPLY_EVENT).toCommand<KCardNewApplyCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_INFO_EVENT).toCommand<CarInfoCommand>();
   commandMap->map<CarEvent>(CarEvent::ADD_EVENT).toCommand<CarAddCommand>();
   commandMap->map<CarEvent>(CarEvent::SET_EVENT).toCommand<CarSetCommand>();

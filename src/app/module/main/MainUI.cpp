@@ -13,6 +13,7 @@
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/kcard/KCardScreen.h"
 #include "app/module/app/screen/kwiki/ClassifyWikiListScreen.h"
 #include "app/module/app/screen/kwiki/ImgInfoScreen.h"
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
@@ -124,6 +125,7 @@ void MainUI::addMyScreen() {
 }
 
 void MainUI::addApplicationScreen() {
+  add(ScreenName::KCARD_SCREEN, ScreenClass::of<KCardScreen>());
   add(ScreenName::WIKI_TAB_SCREEN, ScreenClass::of<WikiTabScreen>());
   add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
   add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());

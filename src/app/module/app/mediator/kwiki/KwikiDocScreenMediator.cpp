@@ -2,6 +2,7 @@
 
 #include "app/core/Data.h"
 #include "app/event/WikiEvent.h"
+#include "app/expand/StepLayout.h"
 #include "app/expand/TopHeader.h"
 #include "app/model/GameData.h"
 #include "app/model/app/KWikiDocVO.h"
@@ -11,16 +12,12 @@
 #include "app/module/interactive/TextAndImageSprite.h"
 #include "app/net/ServiceList.h"
 #include "app/themes/FontManager.h"
-#include "app/themes/ResoucesManager.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ScrollContainer.h"
-#include "platform/display/Image.h"
-#include "platform/display/Juggler.h"
 
 namespace app {
 
 namespace controls = platform::controls;
-namespace display = platform::display;
 
 namespace {
 
@@ -70,7 +67,7 @@ std::optional<std::string> KwikiDocScreenMediator::pictureAddressOf(std::string_
   return address;
 }
 
-void KwikiDocScreenMediator::init(display::Event&) {
+void KwikiDocScreenMediator::init(platform::display::Event&) {
   auto screen = std::dynamic_pointer_cast<KwikiDocScreen>(viewComponent());
   if (!screen) return;
   bindSetter([this](const Value& value) { setDoc(value); }, Data::getInstance().gameData, "kWikiDocVO");
@@ -89,93 +86,48 @@ void KwikiDocScreenMediator::init(display::Event&) {
   if (screen->topHeader()) screen->topHeader()->setTitle(title);
 }
 
-std::shared_ptr<controls::ScrollContainer> KwikiDocScreenMediator::scroll() const {
-  auto screen = std::dynamic_pointer_cast<KwikiDocScreen>(viewComponent());
-  return screen ? screen->scroll() : nullptr;
-}
-
 void KwikiDocScreenMediator::setDoc(const Value& value) {
   auto doc = value.as<KWikiDocVO>();
-  auto container = scroll();
-  if (!doc || !container) return;
-  steps_.end();
-  container->removeAllContent(true);
-  height_ = 0;
-  waiting_ = false;
-  lines_.clear();
-  if (!doc->content) return;
-  for (auto& line : linesOf(*doc->content)) lines_.push_back(std::move(line));
-  next();
-}
-
-void KwikiDocScreenMediator::next() {
-  while (!lines_.empty()) {
-    const std::string line = lines_.front();
-    lines_.pop_front();
-    if (!isPictureLine(line)) {
-      placeText(line);
-      auto* juggler = display::Juggler::current();
-      if (!juggler) continue;  // without a display clock the whole entry is laid out at once
-      juggler->delayCall(platform::base::guard(steps_, [this] { next(); }), kStepSeconds);
-      return;
-    }
-    const auto address = pictureAddressOf(line);
-    // A picture the loader would never answer for is left out and the layout goes on.
-    if (!address || address->find('.') == std::string::npos) continue;
-    waiting_ = true;
-    // The loader answers a picture or calls the continuation (a cached one or a failed
-    // load); whichever comes first goes on.
-    auto settled = std::make_shared<bool>(false);
-    ResoucesManager::getInstance().setData(
-        platform::base::guard(steps_,
-                              [this, settled](const std::shared_ptr<display::Texture>& texture) {
-                                if (std::exchange(*settled, true)) return;
-                                waiting_ = false;
-                                placePicture(texture);
-                                next();
-                              }),
-        *address, true, platform::base::guard(steps_, [this, settled] {
-          if (std::exchange(*settled, true)) return;
-          waiting_ = false;
-          next();
-        }));
-    return;
+  auto screen = std::dynamic_pointer_cast<KwikiDocScreen>(viewComponent());
+  if (!doc || !screen || !screen->scroll()) return;
+  if (!layout_) {
+    StepLayout::Options options;
+    options.gap = kLineGap;
+    options.pauseSeconds = kStepSeconds;
+    options.centrePictures = true;
+    options.makeLabel = [](const std::string& text) {
+      auto label = std::make_shared<controls::Label>();
+      label->setWordWrap(true);
+      label->setIsHTML(true);
+      if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLACK_Text_TEXTFORMAT))
+        label->setTextFormat(*format);
+      label->setText(text);
+      return label;
+    };
+    layout_ = std::make_unique<StepLayout>(std::move(options));
   }
+  std::deque<StepLayout::Block> blocks;
+  // An entry without a body leaves the container empty.
+  if (doc->content) {
+    for (auto& line : linesOf(*doc->content)) {
+      if (isPictureLine(line)) {
+        // A picture line without a picture of the club's is left out.
+        if (auto address = pictureAddressOf(line)) blocks.push_back({{}, std::move(address)});
+      } else {
+        // A line that names a picture without a source shows as an empty block.
+        blocks.push_back({line.find("img") != std::string::npos ? std::string() : line + "\n", std::nullopt});
+      }
+    }
+  }
+  layout_->start(StepLayout::into(screen->scroll()), std::move(blocks));
 }
 
-void KwikiDocScreenMediator::placeText(const std::string& line) {
-  auto container = scroll();
-  if (!container) return;
-  auto label = std::make_shared<controls::Label>();
-  label->setWordWrap(true);
-  label->setIsHTML(true);
-  if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLACK_Text_TEXTFORMAT))
-    label->setTextFormat(*format);
-  // A line that names a picture without a source shows as an empty block.
-  std::string text = line.find("img") != std::string::npos ? std::string() : line + "\n";
-  label->setText(std::move(text));
-  label->setWidth(Data::getInstance().screenData.viewPort().width);
-  label->setPosition(0, height_ + kLineGap);
-  container->addContent(label);
-  label->validate();
-  height_ += label->height() + kLineGap;
-}
+double KwikiDocScreenMediator::runningHeight() const { return layout_ ? layout_->height() : 0; }
 
-void KwikiDocScreenMediator::placePicture(const std::shared_ptr<display::Texture>& texture) {
-  auto container = scroll();
-  if (!container || !texture) return;
-  auto picture = std::make_shared<display::Image>(texture);
-  picture->setTouchable(false);
-  const double viewport = Data::getInstance().screenData.viewPort().width;
-  picture->setPosition((viewport - picture->width()) / 2, height_ + kLineGap);
-  container->addContent(picture);
-  height_ += picture->height() + kLineGap;
-}
+bool KwikiDocScreenMediator::isLayingOut() const { return layout_ && layout_->isLayingOut(); }
 
 void KwikiDocScreenMediator::destroy() {
-  steps_.end();
-  lines_.clear();
-  waiting_ = false;
+  if (layout_) layout_->stop();
   BaseMediator::destroy();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,18 +7,11 @@
 #include <vector>
 
 #include "app/mvc/BaseMediator.h"
-#include "platform/base/Lifetime.h"
-
-namespace platform::controls {
-class ScrollContainer;
-}  // namespace platform::controls
-namespace platform::display {
-class Texture;
-}  // namespace platform::display
 
 namespace app {
 
 class KWikiDocVO;
+class StepLayout;
 
 // On each arrival of the entry screen with an entry: asks for the entry's body and titles
 // the header with the entry's title. The body is laid out line by line into the screen's
@@ -50,23 +42,13 @@ class KwikiDocScreenMediator : public BaseMediator {
   void setDoc(const Value& value);
 
   // The height laid out so far.
-  double runningHeight() const { return height_; }
-  bool isLayingOut() const { return !lines_.empty() || waiting_; }
+  double runningHeight() const;
+  bool isLayingOut() const;
 
   std::string className() const override { return "KwikiDocScreenMediator"; }
 
  private:
-  void next();
-  void placeText(const std::string& line);
-  void placePicture(const std::shared_ptr<platform::display::Texture>& texture);
-  std::shared_ptr<platform::controls::ScrollContainer> scroll() const;
-
-  std::deque<std::string> lines_;
-  double height_ = 0;
-  bool waiting_ = false;
-  // The pending step and picture of the entry being laid out; a new entry or the
-  // screen's leaving ends them.
-  platform::base::Lifetime steps_;
+  std::unique_ptr<StepLayout> layout_;
 };
 
 }  // namespace app

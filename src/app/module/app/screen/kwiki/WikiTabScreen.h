@@ -3,11 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/TabTopScreen.h"
-
-namespace platform::display {
-class Image;
-}  // namespace platform::display
+#include "app/expand/BannerTabScreen.h"
 
 namespace app {
 
@@ -17,11 +13,10 @@ class TopSearchbar;
 // holds the banner with the keyword bar over it, the strip of the three tabs (featured
 // entries, categories, picture entries) and the chosen tab. Back and home show the
 // application tab.
-class WikiTabScreen : public TabTopScreen {
+class WikiTabScreen : public BannerTabScreen {
  public:
   static constexpr const char* kTitle = "Kavlo大百科";
   static constexpr const char* kBannerPath = "data/app/general/wikiTopImg.jpg";
-  static constexpr double kBannerHeight = 358;
   static constexpr double kSearchBarX = 16;
   static constexpr double kSearchBarY = 20;
 
@@ -29,7 +24,6 @@ class WikiTabScreen : public TabTopScreen {
   ~WikiTabScreen() override;
 
   const std::shared_ptr<TopSearchbar>& searchBar() const { return searchBar_; }
-  const std::shared_ptr<platform::display::Image>& banner() const { return banner_; }
   const std::shared_ptr<platform::controls::Button>& backBtn() const { return backBtn_; }
   const std::shared_ptr<platform::controls::Button>& homeBtn() const { return homeBtn_; }
 
@@ -40,7 +34,6 @@ class WikiTabScreen : public TabTopScreen {
  protected:
   void initialize() override;
   void draw() override;
-  void initScreenButtonDraw() override;
   // The first tab is chosen at the first layout only: a return finds the tab it left.
   void initSelect() override;
 
@@ -48,7 +41,6 @@ class WikiTabScreen : public TabTopScreen {
   void onBack(platform::display::Event& e);
 
   bool tabChosen_ = false;
-  std::shared_ptr<platform::display::Image> banner_;
   std::shared_ptr<TopSearchbar> searchBar_;
   std::shared_ptr<platform::controls::Button> backBtn_;
   std::shared_ptr<platform::controls::Button> homeBtn_;

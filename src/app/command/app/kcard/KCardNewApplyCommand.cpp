@@ -1,0 +1,26 @@
+#include "app/command/app/kcard/KCardNewApplyCommand.h"
+
+#include "app/expand/BottomTip.h"
+#include "app/module/app/mediator/AppModelLocator.h"
+#include "app/module/app/screen/kcard/KCardScreen.h"
+#include "app/net/Service.h"
+#include "app/utils/MvcEventDispatcher.h"
+
+namespace app {
+
+using platform::runtime::Value;
+
+void KCardNewApplyCommand::execute() {
+  Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()),
+                event ? event->data() : Value());
+}
+
+void KCardNewApplyCommand::result(bool isSuccessful, const Value&) {
+  if (!isSuccessful) return;
+  BottomTip::show("K卡申领成功");
+  if (auto screen = AppModelLocator::getInstance().kCardScreen.lock()) screen->applyBackHandler();
+  // The new card is asked for at once: the card tab shows it, and the form is not offered again.
+  MvcEventDispatcher::dispatch(std::make_shared<KCardEvent>(KCardEvent::INDEX_EVENT));
+}
+
+}  // namespace app
