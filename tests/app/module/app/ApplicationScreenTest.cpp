@@ -135,7 +135,7 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   ASSERT_NE(openApplicationTab(), nullptr);
   // Features whose screens later work brings: the navigator refuses the id and the tab stays.
   const std::vector<std::pair<Feature, std::string>> later{
-      {Feature::kk, "KCARD_SCREEN"},          {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"},
+      {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"},
       {Feature::bj, "PART_SCREEN"},
       {Feature::xc, "PHOTO_TAB_SCREEN"},      {Feature::rx, "HOTLINE_SCREEN"}};
   for (const auto& [feature, id] : later) {
@@ -176,6 +176,12 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   // The maintenance booking.
   tapFeature(Feature::wx);
   EXPECT_EQ(shownId(), "MAINTAINAPPOINTMENT_SCREEN");
+  UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN);
+  settle();
+
+  // The membership card.
+  tapFeature(Feature::kk);
+  EXPECT_EQ(shownId(), "KCARD_SCREEN");
   UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN);
   settle();
 
