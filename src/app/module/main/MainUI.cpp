@@ -10,6 +10,7 @@
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
@@ -109,6 +110,7 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
+  add(ScreenName::MY_ACCOUNT_SCREEN, ScreenClass::of<MyIcarAccountScreen>());
 }
 
 }  // namespace app
