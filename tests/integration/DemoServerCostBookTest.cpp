@@ -156,8 +156,9 @@ TEST_F(DemoServerCostBookTest, AMemberDeletesOnlyTheirOwnEntries) {
   const double amount = firstPage["array"][3].value("total", 0.0);
   auto sum = [&] {
     double all = 0;
-    for (const auto& [name, total] : call(seeded, "car/fee", as(owner, {{"carid", 301}}))["array"].items())
-      all += total.get<double>();
+    const json totals = call(seeded, "car/fee", as(owner, {{"carid", 301}}));
+    const json categories = totals.value("array", json::object());
+    for (const auto& [name, total] : categories.items()) all += total.get<double>();
     return all;
   };
   const double before = sum();
