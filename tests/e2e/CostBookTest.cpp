@@ -33,9 +33,9 @@ TEST_F(CostBook, TheBookShowsTheCarsFiguresPagesItsEntriesDeletesOneAndFollowsTh
       // The hub's "record a cost" button opens the book.
       "tap-text 我要记账\nwait-text 爱车账本 5000\nwait 1500\n" + shot("cost_book.png") +
       "dump " + phone.file("frame.json").string() + "\n" +
-      "tap-text 费用统计\nwait-text L/百公里 5000\nwait 1500\n" + shot("cost_statistics.png") +
+      "tap-text 费用统计\nwait-text 7.43L/百公里 5000\nwait 1500\n" + shot("cost_statistics.png") +
       "dump " + phone.file("statistics.json").string() + "\n" +
-      "tap-text 费用明细\nwait-text 添加日期 5000\nwait 1500\n" + shot("cost_entries.png") +
+      "tap-text 费用明细\nwait-text 删除 5000\nwait 1500\n" + shot("cost_entries.png") +
       "dump " + phone.file("page1.json").string() + "\n" + pullUp() + pullUp() + "dump " +
       phone.file("page3.json").string() + "\n" + pullUp() + "dump " + phone.file("page4.json").string() + "\n" +
       // Delete the first entry on show: the first page of what is left replaces the rows.
@@ -59,19 +59,21 @@ TEST_F(CostBook, TheBookShowsTheCarsFiguresPagesItsEntriesDeletesOneAndFollowsTh
     EXPECT_TRUE(stats.hasText(text)) << text;
   const auto reports = bodiesOf(*server, "car", "report");
   ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports.back().value("carid", 0), 301);
+  EXPECT_EQ(reports.front().value("carid", 0), 301);
 
-  // The entry list asked page after page for car 301: 20, 40, 45, then nothing more.
+  // The entry list asked page after page for car 301: 20, 40, 45; the short third page is the
+  // last, so a further pull-up asks nothing and keeps the rows.
   const auto pages = bodiesOf(*server, "car", "feelist");
   std::vector<int> asked;
   for (const auto& page : pages)
     if (page.value("carid", 0) == 301) asked.push_back(page.value("page", 0));
-  ASSERT_GE(asked.size(), 4u) << phone.log();
-  EXPECT_EQ(std::vector<int>(asked.begin(), asked.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+  std::string seenPages;
+  for (int page : asked) seenPages += std::to_string(page) + " ";
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3})) << seenPages << phone.log();
   EXPECT_TRUE(readDump(phone.file("page1.json")).hasText("添加日期: "));
   // The oldest entry, a refuelling of 310 at the end of the third page.
   EXPECT_TRUE(readDump(phone.file("page3.json")).hasText("310"));
-  EXPECT_TRUE(readDump(phone.file("page4.json")).hasText("没有更多内容了"));
+  EXPECT_TRUE(readDump(phone.file("page4.json")).hasText("310"));
 
   // One delete, of an entry of car 301.
   const auto deletes = bodiesOf(*server, "car", "delfee");
@@ -79,6 +81,10 @@ TEST_F(CostBook, TheBookShowsTheCarsFiguresPagesItsEntriesDeletesOneAndFollowsTh
   EXPECT_EQ(deletes[0].value("carid", 0), 301);
   EXPECT_GT(deletes[0].value("fid", 0), 0);
   EXPECT_FALSE(deletes[0].contains("back"));
+  // The reply's first page replaced all 45 rows: the oldest entry is gone from the list.
+  const Seen afterDelete = readDump(phone.file("deleted.json"));
+  EXPECT_TRUE(afterDelete.hasText("添加日期: "));
+  EXPECT_FALSE(afterDelete.hasText("310"));
 
   // The pick reloads the entry list for car 302, and its statistics follow.
   bool secondListed = false;
