@@ -20,8 +20,8 @@ TEST_F(CostEntry, AMemberRecordsAFuelEntryAndAnItemisedRepairAndTheTilesFollow) 
   const std::string script =
       "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kDemoMember) +
       "tap 400 1086\nwait-text 车主专享 5000\nsettle\ntap-text 我的爱车\nwait-text Kavlo S7 四驱旗舰型 5000\nwait 1000\nsettle\n"
-      // The cost book's first tab, on its own until the cost book's frame holds it.
-      "show MY_ACCOUNTLIST_SCREEN\nwait 3000\n" + shot("cost_tiles.png") +
+      // The hub's "我要记账" opens the cost book on its first tab.
+      "tap-text 我要记账\nwait-text 费用统计 5000\nwait 3000\nsettle\n" + shot("cost_tiles.png") +
       "dump " + phone.file("tiles_before.json").string() + "\n" +
       // A refuelling: not a full tank, on the motorway, without air conditioning.
       "tap-name OIL_COST\nwait-text 燃油标号 5000\nwait 1500\nsettle\n"

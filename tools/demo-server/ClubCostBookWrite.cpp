@@ -47,16 +47,14 @@ std::optional<double> amountOf(const nlohmann::ordered_json& body, const char* k
 
 }  // namespace
 
-// "car/fee" is the read half's; until it answers one, the totals are summed here so
-// that the tiles of a run follow its saves. The read half is asked first.
 bool ClubCostBook::writeNeedsMember(const std::string& action) const {
-  return saveOf(action) != nullptr || action == "car/last" || action == "car/fee";
+  return saveOf(action) != nullptr || action == "car/last";
 }
 
 std::optional<ClubCostBook::Json> ClubCostBook::answerWrite(const std::string& action, const Json& body,
                                                             const std::string& member) {
   const SaveAction* save = saveOf(action);
-  if ((!save && action != "car/last" && action != "car/fee") || member.empty()) return std::nullopt;
+  if ((!save && action != "car/last") || member.empty()) return std::nullopt;
   std::lock_guard lock(mutex_);
   // Only the member's own cars keep a cost book.
   const auto carid = reply::intOf(body, "carid");
@@ -68,14 +66,6 @@ std::optional<ClubCostBook::Json> ClubCostBook::answerWrite(const std::string& a
   if (!owned) return reply::refusal("请先选择您的车辆");
   auto& entries = entriesOf(member);
 
-  if (action == "car/fee") {
-    Json totals = Json::object();
-    for (const auto& kind : kSaves) totals[kind.act] = 0;
-    for (const auto& entry : entries)
-      if (entry.carid == *carid && totals.contains(entry.kind))
-        totals[entry.kind] = totals[entry.kind].get<double>() + entry.total;
-    return Json{{"array", totals}};
-  }
   if (!save) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
       if (it->carid == *carid && it->kind == "oil") {

@@ -35,6 +35,10 @@
 #include "app/command/app/kcard/KCardIndexCommand.h"
 #include "app/command/app/kcard/KCardPhoneMsgCommand.h"
 #include "app/command/app/kcard/KCardNewApplyCommand.h"
+#include "app/command/app/icar/account/CarFeeCommand.h"
+#include "app/command/app/icar/account/CarFeelistCommand.h"
+#include "app/command/app/icar/account/CarReportCommand.h"
+#include "app/command/app/icar/account/DelfeeCommand.h"
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
 #include "app/event/WikiEvent.h"
@@ -95,6 +99,9 @@
 #include "app/module/app/mediator/kcard/KCardIntroScreenMediator.h"
 #include "app/module/app/mediator/kcard/MyKCardScreenMediator.h"
 #include "app/module/app/mediator/kcard/KCardApplyScreenMediator.h"
+#include "app/module/app/mediator/icar/account/MyAccountAllScreenMediator.h"
+#include "app/module/app/mediator/icar/account/MyCostDetailsScreenMediator.h"
+#include "app/module/app/mediator/icar/account/MyIcarAccountScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -104,6 +111,9 @@
 #include "app/module/app/screen/kcard/KCardIntroScreen.h"
 #include "app/module/app/screen/kcard/MyKCardScreen.h"
 #include "app/module/app/screen/kcard/KCardApplyScreen.h"
+#include "app/module/app/screen/icar/account/MyAccountAllScreen.h"
+#include "app/module/app/screen/icar/account/MyCostDetailsScreen.h"
+#include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -147,6 +157,9 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<RefitCostScreen>().toMediator<RefitCostScreenMediator>();
   mediatorMap->map<UpkeepCostScreen>().toMediator<UpkeepCostScreenMediator>();
   mediatorMap->map<WachCostScreen>().toMediator<WachCostScreenMedaiator>();
+  mediatorMap->map<MyIcarAccountScreen>().toMediator<MyIcarAccountScreenMediator>();
+  mediatorMap->map<MyAccountAllScreen>().toMediator<MyAccountAllScreenMediator>();
+  mediatorMap->map<MyCostDetailsScreen>().toMediator<MyCostDetailsScreenMediator>();
 }
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
@@ -185,6 +198,10 @@ void ApplicationConfig::commands() {
   commandMap->map<CarEvent>(CarEvent::CAR_RULE_EVENT).toCommand<CarRuleCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_REFIT_EVENT).toCommand<CarRefitCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_UPKEEP_EVENT).toCommand<CarUpkeepCommand>();
+  commandMap->map<CarEvent>(CarEvent::FEE_EVENT).toCommand<CarFeeCommand>();
+  commandMap->map<CarEvent>(CarEvent::REPORTEDIT_EVENT).toCommand<CarReportCommand>();
+  commandMap->map<CarEvent>(CarEvent::CAR_FEELIST_EVENT).toCommand<CarFeelistCommand>();
+  commandMap->map<CarEvent>(CarEvent::DEL_FEELIST_EVENT).toCommand<DelfeeCommand>();
 }
 
 }  // namespace app

@@ -18,7 +18,7 @@
 #include "app/module/app/screen/kwiki/ImgInfoScreen.h"
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
 #include "app/module/app/screen/kwiki/WikiTabScreen.h"
-#include "app/module/app/screen/icar/account/CostBookStandInScreen.h"
+#include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
@@ -136,8 +136,7 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
-  // The cost book's first tab on its own, until the cost book's frame holds it.
-  add(ScreenName::MY_ACCOUNTLIST_SCREEN, ScreenClass::of<CostBookStandInScreen>());
+  add(ScreenName::MY_ACCOUNT_SCREEN, ScreenClass::of<MyIcarAccountScreen>());
 }
 
 }  // namespace app

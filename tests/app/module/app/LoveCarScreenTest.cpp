@@ -120,8 +120,7 @@ TEST_F(LoveCarScreenTest, BackHomeAndTheBackKeyReturnToTheApplicationTab) {
     settle();
     EXPECT_EQ(shownId(), "APPLICATION_SCREEN");
   }
-  // The hub's buttons lead to the garage, the cost book and the service history, by their
-  // ids; the cost book comes with its own feature, so its id is not shown yet.
+  // The hub's buttons lead to the garage, the cost book and the service history, by their ids.
   const char* ids[] = {"MY_CARPORT_SCREEN", "MY_ACCOUNT_SCREEN", "MY_ACCOUNT_SCREEN", "MY_CARSERVICE_SCREEN"};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(ids[i]);
@@ -130,10 +129,7 @@ TEST_F(LoveCarScreenTest, BackHomeAndTheBackKeyReturnToTheApplicationTab) {
     lines.clear();
     trigger(*hub()->hubButtons()[i]);
     settle();
-    if (std::string(ids[i]) == "MY_ACCOUNT_SCREEN")
-      EXPECT_TRUE(logged(std::string("Screen with id '") + ids[i] + "'"));
-    else
-      EXPECT_EQ(shownId(), ids[i]);
+    EXPECT_EQ(shownId(), ids[i]);
   }
 }
 

@@ -30,7 +30,7 @@ class CostFormsFixture : public GarageFixture {
     GarageFixture::SetUp();
     store().setKStaticVO(KStaticVO::getInstanceByObject(Value::parse(kTables)));
     AppModelLocator::getInstance().carid = 301;
-    showScreen(ScreenName::MY_ACCOUNTLIST_SCREEN);
+    showScreen(ScreenName::MY_ACCOUNT_SCREEN);
   }
 
   static constexpr const char* kTables = R"({

@@ -3,7 +3,8 @@
 #include "CostFormsFixture.h"
 #include "app/expand/BaseList.h"
 #include "app/model/app/CarLastOilVO.h"
-#include "app/module/app/screen/icar/account/CostBookStandInScreen.h"
+#include "app/expand/BaseScreenNavigator.h"
+#include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
 #include "app/module/app/screen/icar/account/ItemCostScreen.h"
 #include "app/module/app/screen/icar/account/OilCostScreen.h"
 #include "app/module/app/view/icar/account/ProjectItemRenderer.h"
@@ -83,20 +84,21 @@ TEST_F(CostTiles, APickedCarsTotalsAreAskedForWhileTheTilesAreShownOnly) {
 }
 
 TEST_F(CostTiles, TheTabAreaIsAsTallAsTheTilesOrTheFormShownAndGrowsWithItsItems) {
-  auto* holder = dynamic_cast<CostBookStandInScreen*>(mainUI()->navigator()->activeScreen().get());
-  ASSERT_NE(holder, nullptr);
-  EXPECT_EQ(holder->tabArea()->height(), AccountListScreen::kHeight);
+  auto* book = dynamic_cast<MyIcarAccountScreen*>(mainUI()->navigator()->activeScreen().get());
+  ASSERT_NE(book, nullptr);
+  const auto& tabArea = book->navigator();
+  EXPECT_EQ(tabArea->height(), AccountListScreen::kHeight);
   auto* repair = open<ItemCostScreen>(S::MAINTAIN_COST);
   ASSERT_NE(repair, nullptr);
   const double bottom = repair->submitBtn()->y() + repair->submitBtn()->height();
   EXPECT_EQ(frame()->formNavigator()->height(), bottom + ItemCostScreen::kBottomMargin);
-  const double oneRow = holder->tabArea()->height();
+  const double oneRow = tabArea->height();
   EXPECT_EQ(oneRow, frame()->formNavigator()->y() + frame()->formNavigator()->height());
   // The first item takes the room of the no-record text; the second adds a row.
   addItem(*repair->addBtn(), 0, "前轮", "100", "");
-  EXPECT_EQ(holder->tabArea()->height(), oneRow);
+  EXPECT_EQ(tabArea->height(), oneRow);
   addItem(*repair->addBtn(), 0, "后轮", "100", "");
-  EXPECT_EQ(holder->tabArea()->height(), oneRow + ProjectItemRenderer::kHeight);
+  EXPECT_EQ(tabArea->height(), oneRow + ProjectItemRenderer::kHeight);
 }
 
 TEST_F(CostTiles, WithoutACarNoTotalsAreAskedFor) {
