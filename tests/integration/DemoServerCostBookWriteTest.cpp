@@ -54,9 +54,9 @@ json fuel(int carid, const std::string& mileage) {
 }
 
 TEST_F(DemoServerCostBookWriteTest, TheLastRefuellingIsTheLatestFuelEntryOfThatCar) {
-  const json none = asMember("car/last", {{"carid", 301}});
-  ASSERT_TRUE(none.contains("array")) << none.dump();
-  EXPECT_FALSE(none["array"].contains("mileage"));
+  const json seeded = asMember("car/last", {{"carid", 301}});
+  ASSERT_TRUE(seeded.contains("array")) << seeded.dump();
+  EXPECT_TRUE(seeded["array"].contains("mileage")) << "the book starts with the fixtures' refuellings";
 
   EXPECT_EQ(asMember("car/oil", fuel(301, "15200")).value("return", ""), "记账成功");
   EXPECT_EQ(asMember("car/oil", fuel(301, "15650")).value("return", ""), "记账成功");

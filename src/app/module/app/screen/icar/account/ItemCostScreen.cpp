@@ -50,7 +50,10 @@ void ItemCostScreen::initialize() {
   line_ = std::make_shared<display::Image>(assets.getTexture("uiImg", "line2Img"));
   addChild(line_);
 
-  addList(nullptr, [] { return std::make_shared<ProjectItemRenderer>(); });
+  // A few rows in a scrolling page: every row is laid out at once, wherever the page stands.
+  auto rowsLayout = std::make_shared<controls::VerticalLayout>();
+  rowsLayout->setUseVirtualLayout(false);
+  addList(nullptr, [] { return std::make_shared<ProjectItemRenderer>(); }, rowsLayout);
   _list->setName("items");
   _list->setIsSelectable(plan_.itemType == ProjectItemRenderer::INSURANCE_TYPE ||
                          plan_.itemType == ProjectItemRenderer::MAINTAIN_TYPE);
