@@ -7,6 +7,7 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/app/ApplicationScreen.h"
+#include "app/module/app/screen/album/PhotoTabScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
@@ -106,6 +107,7 @@ void MainUI::addMyScreen() {
 }
 
 void MainUI::addApplicationScreen() {
+  add(ScreenName::PHOTO_TAB_SCREEN, ScreenClass::of<PhotoTabScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
