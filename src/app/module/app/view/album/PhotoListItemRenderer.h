@@ -30,10 +30,10 @@ class PhotoListItemRenderer : public LoadImgDefaultListItemRenderer {
   static constexpr double kPictureHeight = 206;
   // The invisible button over the picture area.
   static constexpr double kPictureAreaHeight = 215;
-  static constexpr double kTitleTop = 218;
-  static constexpr double kTitleHeight = 36;
-  static constexpr double kButtonTop = 256;
-  static constexpr double kButtonHeight = 48;
+  static constexpr double kTitleTop = 212;
+  static constexpr double kTitleHeight = 44;
+  static constexpr double kButtonTop = 250;
+  static constexpr double kButtonHeight = 60;
   static constexpr const char* kUploadLabel = "上传";
   static constexpr const char* kEditLabel = "编辑";
   static constexpr const char* kEditTitle = "编辑相册信息";

@@ -15,6 +15,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 
 namespace app {
@@ -65,6 +66,10 @@ void PicListItemRenderer::initialize() {
   _img = std::make_shared<display::Image>(_texture);
   _img->setTouchable(false);
   addChild(_img);
+  band_ = std::make_shared<display::Quad>(kPictureWidth, kButtonHeight, display::rgb(0x000000));
+  band_->setAlpha(kBandAlpha);
+  band_->setTouchable(false);
+  addChild(band_);
   titleLabel_ = std::make_shared<controls::Label>();
   if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLACK_CENTER_TITLE_TEXTFORMAT))
     titleLabel_->setTextFormat(*format);
@@ -85,6 +90,7 @@ void PicListItemRenderer::commitData() {
   auto vo = picture();
   showSafeSubject(*titleLabel_, vo ? vo->title.value_or("") : std::string(), kWidth - 2 * kPictureInset,
                   kHeight - kTitleTop);
+  band_->setVisible(vo != nullptr);
   coverBtn_->setVisible(vo != nullptr);
   deleteBtn_->setVisible(vo != nullptr);
   addImg();
@@ -107,6 +113,7 @@ void PicListItemRenderer::placeChildren() {
   titleLabel_->setPosition(kPictureInset, kTitleTop);
   const double half = kPictureWidth / 2;
   const double top = kPictureInset + kPictureHeight - kButtonHeight;
+  band_->setPosition(kPictureInset, top);
   coverBtn_->setSize(half, kButtonHeight);
   coverBtn_->setPosition(kPictureInset, top);
   deleteBtn_->setSize(half, kButtonHeight);

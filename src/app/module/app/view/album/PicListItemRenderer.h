@@ -12,8 +12,9 @@ class Label;
 }  // namespace platform::controls
 
 namespace platform::display {
+class Quad;
 class Scale9Image;
-}
+}  // namespace platform::display
 
 namespace app {
 
@@ -29,8 +30,10 @@ class PicListItemRenderer : public LoadImgDefaultListItemRenderer {
   static constexpr double kPictureInset = 6;
   static constexpr double kPictureWidth = 278;
   static constexpr double kPictureHeight = 206;
-  static constexpr double kButtonHeight = 44;
+  static constexpr double kButtonHeight = 60;
   static constexpr double kTitleTop = 220;
+  // A dark band under the two buttons keeps their labels readable on any picture.
+  static constexpr double kBandAlpha = 0.45;
   static constexpr int kReloadCount = 100;
   static constexpr const char* kCoverLabel = "设为封面";
   static constexpr const char* kDeleteLabel = "删除";
@@ -63,6 +66,7 @@ class PicListItemRenderer : public LoadImgDefaultListItemRenderer {
   void onDelete(platform::display::Event& e);
 
   std::shared_ptr<platform::display::Scale9Image> box_;
+  std::shared_ptr<platform::display::Quad> band_;
   std::shared_ptr<platform::controls::Label> titleLabel_;
   std::shared_ptr<platform::controls::Button> coverBtn_;
   std::shared_ptr<platform::controls::Button> deleteBtn_;
