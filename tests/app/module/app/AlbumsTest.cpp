@@ -33,6 +33,29 @@ TEST_F(Albums, TheAlbumListAsksTenAtATimeAndShowsEachAlbumsTile) {
   EXPECT_EQ(notice(), "");
 }
 
+TEST_F(Albums, TheFrameOpensOnTheTabItsDataNamesKeepsTheMembersTabAndLeadsBackToTheApplicationTab) {
+  standIn(ScreenName::APPLICATION_SCREEN);
+  const struct {
+    Value data;
+    int tab;
+  } cases[] = {{Value::null(), 0}, {Value(1), 1}, {Value(0), 0}, {Value(7), 0}, {Value(0.5), 0}};
+  for (const auto& c : cases) {
+    showScreen(ScreenName::NEWS_HOME_SCREEN);
+    showScreen(ScreenName::PHOTO_TAB_SCREEN, c.data);
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->btnGroup()->selectedIndex(), c.tab) << c.data.toString();
+    EXPECT_EQ(frame()->navigator()->activeScreenID(), c.tab ? ScreenName::ADDPHOTO_SCREEN : ScreenName::MYPHOTO_SCREEN);
+  }
+  toTab(PhotoTabScreen::kUploadTab);
+  frame()->invalidate();
+  settle();
+  EXPECT_EQ(frame()->navigator()->activeScreenID(), ScreenName::ADDPHOTO_SCREEN) << "a layout pass keeps the tab";
+  EXPECT_FALSE(mainUI()->bottomBar()->visible());
+  frame()->dispatchBackHandler();
+  settle();
+  EXPECT_EQ(shownId(), ScreenName::APPLICATION_SCREEN);
+}
+
 // The album panel as each of its openers shows it, and what its OK sends.
 TEST_F(Albums, TheAlbumPanelPrefillsAnEditStartsACreateEmptyAndSendsThePrivacyItHas) {
   auto tiles = openAlbums(albums(3, 2));
