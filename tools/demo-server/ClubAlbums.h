@@ -17,8 +17,9 @@ namespace demo {
 //
 // A member's albums start from fixtures/albums.json (the demo member has three, with
 // their pictures drawn from pictures.json) the first time the run asks for them; every
-// change then stays in memory until a reset. The albums are listed newest first. Each album is one object as the table
-// holds it: its fields, the picid of its cover (0: its first picture) and its pictures.
+// change then stays in memory until a reset. The albums are listed newest first. Each
+// album is one object as the table holds it: its fields, the picid of its cover (0: its
+// first picture) and its pictures.
 class ClubAlbums : public ClubPart {
  public:
   ClubAlbums(FixtureStore& fixtures, ClubAccounts& accounts) : fixtures_(fixtures), accounts_(accounts) {}
