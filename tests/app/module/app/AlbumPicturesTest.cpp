@@ -137,6 +137,24 @@ TEST_F(AlbumPictures, ACoverIsSetAtOnceAndADeletedPictureReloadsTheAlbumFromItsS
                                                      30211, 30212}));
 }
 
+TEST_F(AlbumPictures, TheNextMemberFindsNeitherTheLastMembersPicturesNorTheirAlbumOpen) {
+  auto tiles = openAlbums(albums(2));
+  ASSERT_EQ(openPictures(*tiles[0], pictures(301, 3)).size(), 3u);
+  toTab(PhotoTabScreen::kUploadTab);
+  ASSERT_TRUE(answer("album/index", albums(2)));
+  showScreen(ScreenName::NEWS_HOME_SCREEN);
+  Data::getInstance().endSession();
+  settle();
+  logIn("77", "k2", "老王爱自驾");
+  showScreen(ScreenName::PHOTO_TAB_SCREEN);
+  toTab(PhotoTabScreen::kAlbumsTab);
+  EXPECT_EQ(pictureList(), nullptr);
+  ASSERT_NE(albumList(), nullptr);
+
+  EXPECT_EQ(albumList()->list()->dataProvider(), nullptr) << "no tiles of the member before";
+  EXPECT_TRUE(answer("album/index", R"({"array":[]})"));
+}
+
 // A picture from the library leaves as a JPEG of its pixels, without the file's Exif block.
 TEST_F(AlbumPictures, AnUploadSendsTheChosenAlbumAJpegOfThePictureWithoutTheFilesMetadata) {
   rt->runtime().images = &codec_;

@@ -19,6 +19,8 @@ void MyAlbumScreenMediator::init(platform::display::Event&) {
   stopListening();
   const auto& list = screen->list();
   list_ = list;
+  // A store without albums (a session ended since) leaves none of the tiles of before on show.
+  if (!Data::getInstance().gameData->albumVector()) list->setDataProvider(nullptr);
   bindSetter([this](const Value& v) { setAlbums(v); }, Data::getInstance().gameData, "albumVector");
   list->pageProperty()->requestNewPage = [this] { request(); };
   list->pageProperty()->pageSize = kPageSize;

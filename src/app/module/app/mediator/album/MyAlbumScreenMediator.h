@@ -12,7 +12,8 @@ class MyAlbumScreen;
 
 // On each arrival of the album list: binds the list to GameData.albumVector (taking the
 // binding from the upload tab), makes the list ask for its pages itself, ten albums a
-// page, and asks for the current page. No albums show no tiles.
+// page, and asks for the current page. No albums show no tiles, nor does a store without
+// albums (another member's session) while the page is asked for.
 class MyAlbumScreenMediator : public BaseMediator {
  public:
   static constexpr int kPageSize = 10;

@@ -9,6 +9,7 @@
 #include "app/model/my/AlbumSimpleVO.h"
 #include "app/model/my/PicSimpleVO.h"
 #include "app/module/app/mediator/AppModelLocator.h"
+#include "app/module/app/screen/album/MyphotoScreen.h"
 #include "app/module/app/screen/album/PicListScreen.h"
 #include "app/module/app/view/album/EditPhotoPanel.h"
 #include "app/module/app/view/album/PhotoListItemRenderer.h"
@@ -77,7 +78,12 @@ void PicListScreenMediator::setPictures(const Value& value) {
   auto screen = screen_.lock();
   if (!screen) return;
   auto pictures = TypedList<PicSimpleVO>::from(value);
-  if (!pictures) return;
+  if (!pictures) {
+    // The session ended (logout empties the store's lists): the next member finds neither this
+    // member's pictures nor their album open, but the album list.
+    clearForNextMember(*screen);
+    return;
+  }
   // Another album's pictures (a late reply, or the stored ones while offline) are not this album's.
   if (!pictures->empty() && pictures->front() && pictures->front()->albumid != screen->listedAlbum) return;
   const auto& list = screen->list();
@@ -92,6 +98,15 @@ void PicListScreenMediator::setPictures(const Value& value) {
       }
   }
   list->setDataProvider(collectionOf(pictures));
+}
+
+void PicListScreenMediator::clearForNextMember(PicListScreen& screen) {
+  screen.list()->setDataProvider(nullptr);
+  const auto uid = Data::getInstance().gameData->uid();
+  if (uid && !uid->empty()) return;
+  screen.listedAlbum = 0;
+  screen.photoListTitle()->setText(std::string());
+  if (auto tab = AppModelLocator::getInstance().myphotoScreen.lock()) tab->showAlbumList();
 }
 
 void PicListScreenMediator::onEdit(display::Event&) {

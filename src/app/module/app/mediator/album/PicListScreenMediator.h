@@ -16,7 +16,8 @@ class PicListScreen;
 // listens to "编辑" and "删除", titles the screen with the album, and asks for the
 // list's page, ten pictures a page, with the screen's data as extra request fields.
 // Another album than the one listed before starts from page 1 with no rows; pictures of
-// another album than the open one are ignored; no pictures on page 1 empty the list.
+// another album than the open one are ignored; no pictures on page 1 empty the list. When
+// the session ends the rows go and the my-albums tab returns to the album list.
 class PicListScreenMediator : public BaseMediator {
  public:
   static constexpr int kPageSize = 10;
@@ -37,6 +38,8 @@ class PicListScreenMediator : public BaseMediator {
   std::shared_ptr<PicListScreen> view() const;
   void request();
   void stopListening();
+  // No pictures at all in the store: no rows; without a member, the album list comes back too.
+  void clearForNextMember(PicListScreen& screen);
   void onEdit(platform::display::Event& e);
   void onDelete(platform::display::Event& e);
 

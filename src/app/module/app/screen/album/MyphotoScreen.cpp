@@ -4,6 +4,7 @@
 
 #include "app/core/Data.h"
 #include "app/core/ScreenManager.h"
+#include "platform/base/Event.h"
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/app/mediator/AppModelLocator.h"
@@ -25,6 +26,21 @@ void MyphotoScreen::initialize() {
   addChild(navigator_);
   BaseScreen::initialize();
   navigator_->showScreenWithData(MY_ALBUM);
+  addEventListener(platform::display::Event::ADDED_TO_STAGE, this, &MyphotoScreen::onArrived);
+}
+
+void MyphotoScreen::showAlbumList() {
+  if (!navigator_) return;
+  // A screen added while off the stage would get no mediator: off the stage the tab only
+  // lets go of the open album, and shows the list when it arrives.
+  if (stage())
+    navigator_->showScreenWithData(MY_ALBUM);
+  else
+    navigator_->clearScreen();
+}
+
+void MyphotoScreen::onArrived(platform::display::Event&) {
+  if (navigator_ && navigator_->activeScreenID().empty()) navigator_->showScreenWithData(MY_ALBUM);
 }
 
 void MyphotoScreen::draw() {
