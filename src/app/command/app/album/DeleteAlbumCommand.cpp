@@ -1,7 +1,6 @@
 #include "app/command/app/album/DeleteAlbumCommand.h"
 
 #include "app/command/app/album/AlbumReplies.h"
-#include "app/expand/BaseScreenNavigator.h"
 #include "app/module/app/mediator/AppModelLocator.h"
 #include "app/module/app/screen/album/MyphotoScreen.h"
 #include "app/net/Service.h"
@@ -17,8 +16,7 @@ void DeleteAlbumCommand::execute() {
 void DeleteAlbumCommand::result(bool isSuccessful, const Value& data) {
   if (!isSuccessful) return;
   album_replies::showReturn(data);
-  if (auto tab = AppModelLocator::getInstance().myphotoScreen.lock(); tab && tab->navigator())
-    tab->navigator()->showScreenWithData(MyphotoScreen::MY_ALBUM);
+  if (auto tab = AppModelLocator::getInstance().myphotoScreen.lock()) tab->showAlbumList();
 }
 
 }  // namespace app
