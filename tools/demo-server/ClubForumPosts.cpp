@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 using reply::intOf;
 using reply::text;
 using reply::uidText;
+using reply::decodeBase64;
+using reply::pictureExtension;
 
 // Threads started in a run are numbered from here, well above the fixtures' own.
 constexpr long long kFirstNewTid = 90001;
@@ -59,47 +61,6 @@ std::string escaped(const std::string& s) {
     }
   }
   return out;
-}
-
-// Strict Base64 (padding optional, line breaks allowed); nothing for any other character.
-std::optional<std::string> decodeBase64(const std::string& in) {
-  const auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::string out;
-  out.reserve(in.size() * 3 / 4);
-  unsigned buffer = 0;
-  int bits = 0;
-  std::size_t padding = 0;
-  for (const char c : in) {
-    if (c == '\r' || c == '\n') continue;
-    if (c == '=') {
-      ++padding;
-      continue;
-    }
-    const int v = value(c);
-    if (v < 0 || padding > 0) return std::nullopt;
-    buffer = (buffer << 6) | unsigned(v);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += char((buffer >> bits) & 0xFF);
-    }
-  }
-  if (padding > 2 || bits >= 6) return std::nullopt;
-  return out;
-}
-
-// The picture's own kind by its first bytes: the club takes JPEG and PNG.
-std::optional<std::string> pictureExtension(const std::string& bytes) {
-  if (bytes.size() > 3 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xD8) return ".jpg";
-  if (bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return ".png";
-  return std::nullopt;
 }
 
 // Every thread of the demo boards, each once, in fixture order.

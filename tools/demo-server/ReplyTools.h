@@ -27,6 +27,11 @@ Json refusal(const std::string& msg);
 void page(Json& reply, const Json& body, int defaultSize = 20);
 // The time now in epoch seconds, as replies date things.
 long long nowSeconds();
+// Strict Base64 (padding optional, line breaks allowed), as `picbit` carries a picture;
+// nothing for any other character.
+std::optional<std::string> decodeBase64(const std::string& in);
+// The picture's own kind by its first bytes (".jpg" or ".png"): the club takes JPEG and PNG.
+std::optional<std::string> pictureExtension(const std::string& bytes);
 
 }  // namespace reply
 }  // namespace demo

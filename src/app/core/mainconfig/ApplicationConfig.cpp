@@ -18,6 +18,14 @@
 #include "app/command/app/icar/account/CarStopCommand.h"
 #include "app/command/app/icar/account/CarThroughCommand.h"
 #include "app/command/app/icar/account/CarUpkeepCommand.h"
+#include "app/command/app/album/AlbumAddPicCommand.h"
+#include "app/command/app/album/AlbumIndexCommand.h"
+#include "app/command/app/album/AlbumListsCommand.h"
+#include "app/command/app/album/CreateAlbumCommand.h"
+#include "app/command/app/album/DelPicCommand.h"
+#include "app/command/app/album/DeleteAlbumCommand.h"
+#include "app/command/app/album/EditAlbumCommand.h"
+#include "app/command/app/album/SetPicCommand.h"
 #include "app/command/app/icar/CarAddCommand.h"
 #include "app/command/app/icar/CarInfoCommand.h"
 #include "app/command/app/icar/CarServiceCommand.h"
@@ -39,6 +47,8 @@
 #include "app/command/app/icar/account/CarFeelistCommand.h"
 #include "app/command/app/icar/account/CarReportCommand.h"
 #include "app/command/app/icar/account/DelfeeCommand.h"
+#include "app/core/Data.h"
+#include "app/event/AlbumEvent.h"
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
 #include "app/event/WikiEvent.h"
@@ -60,6 +70,9 @@
 #include "app/module/app/mediator/icar/account/RefitCostScreenMediator.h"
 #include "app/module/app/mediator/icar/account/UpkeepCostScreenMediator.h"
 #include "app/module/app/mediator/icar/account/WachCostScreenMedaiator.h"
+#include "app/module/app/mediator/album/AddPhotoScreenMediator.h"
+#include "app/module/app/mediator/album/MyAlbumScreenMediator.h"
+#include "app/module/app/mediator/album/PicListScreenMediator.h"
 #include "app/module/app/mediator/icar/AddIcarScreenMediator.h"
 #include "app/module/app/mediator/icar/LoveCarScreenMediator.h"
 #include "app/module/app/mediator/icar/MyCarPortCarScreenMediator.h"
@@ -102,6 +115,9 @@
 #include "app/module/app/mediator/icar/account/MyAccountAllScreenMediator.h"
 #include "app/module/app/mediator/icar/account/MyCostDetailsScreenMediator.h"
 #include "app/module/app/mediator/icar/account/MyIcarAccountScreenMediator.h"
+#include "app/module/app/screen/album/AddPhotoScreen.h"
+#include "app/module/app/screen/album/MyAlbumScreen.h"
+#include "app/module/app/screen/album/PicListScreen.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -160,6 +176,10 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<MyIcarAccountScreen>().toMediator<MyIcarAccountScreenMediator>();
   mediatorMap->map<MyAccountAllScreen>().toMediator<MyAccountAllScreenMediator>();
   mediatorMap->map<MyCostDetailsScreen>().toMediator<MyCostDetailsScreenMediator>();
+  mediatorMap->map<MyAlbumScreen>().toMediator<MyAlbumScreenMediator>();
+  mediatorMap->map<PicListScreen>().toMediator<PicListScreenMediator>();
+  // Outside run mode "app" the upload tab shows its controls and does nothing.
+  if (Data::getInstance().appData.isApp()) mediatorMap->map<AddPhotoScreen>().toMediator<AddPhotoScreenMediator>();
 }
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
@@ -202,6 +222,14 @@ void ApplicationConfig::commands() {
   commandMap->map<CarEvent>(CarEvent::REPORTEDIT_EVENT).toCommand<CarReportCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_FEELIST_EVENT).toCommand<CarFeelistCommand>();
   commandMap->map<CarEvent>(CarEvent::DEL_FEELIST_EVENT).toCommand<DelfeeCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::INDEX_EVENT).toCommand<AlbumIndexCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::CREATE_ALBUM_EVENT).toCommand<CreateAlbumCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::EDITE_ALBUM_EVENT).toCommand<EditAlbumCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::DELETE_ALBUM_EVENT).toCommand<DeleteAlbumCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::LISTS_EVENT).toCommand<AlbumListsCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::SET_PIC_EVENT).toCommand<SetPicCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::DEL_PIC_EVENT).toCommand<DelPicCommand>();
+  commandMap->map<AlbumEvent>(AlbumEvent::ADD_PIC_EVENT).toCommand<AlbumAddPicCommand>();
 }
 
 }  // namespace app

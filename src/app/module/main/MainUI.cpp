@@ -10,6 +10,7 @@
 #include "app/module/app/screen/breakrule/BreakRuleScreen.h"
 #include "app/module/app/screen/driveAppointment/DriveAppointmentTabScreen.h"
 #include "app/module/app/screen/maintainAppointment/MaintainAppointmentTabScreen.h"
+#include "app/module/app/screen/album/PhotoTabScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
@@ -126,17 +127,18 @@ void MainUI::addMyScreen() {
 
 void MainUI::addApplicationScreen() {
   add(ScreenName::KCARD_SCREEN, ScreenClass::of<KCardScreen>());
+  add(ScreenName::DRIVEAPPOINTMENT_SCREEN, ScreenClass::of<DriveAppointmentTabScreen>());
+  add(ScreenName::MAINTAINAPPOINTMENT_SCREEN, ScreenClass::of<MaintainAppointmentTabScreen>());
+  add(ScreenName::BREAK_RULE_SEARCH_SCREEN, ScreenClass::of<BreakRuleScreen>());
+  add(ScreenName::PHOTO_TAB_SCREEN, ScreenClass::of<PhotoTabScreen>());
   add(ScreenName::WIKI_TAB_SCREEN, ScreenClass::of<WikiTabScreen>());
   add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
   add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());
   add(ScreenName::CLASSIFYWIKI_LIST_SCREEN, ScreenClass::of<ClassifyWikiListScreen>());
-  add(ScreenName::DRIVEAPPOINTMENT_SCREEN, ScreenClass::of<DriveAppointmentTabScreen>());
-  add(ScreenName::MAINTAINAPPOINTMENT_SCREEN, ScreenClass::of<MaintainAppointmentTabScreen>());
-  add(ScreenName::BREAK_RULE_SEARCH_SCREEN, ScreenClass::of<BreakRuleScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
-  add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
   add(ScreenName::MY_ACCOUNT_SCREEN, ScreenClass::of<MyIcarAccountScreen>());
+  add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
 }
 
 }  // namespace app

@@ -1,0 +1,19 @@
+#include "app/command/app/album/SetPicCommand.h"
+
+#include "app/command/app/album/AlbumReplies.h"
+#include "app/net/Service.h"
+
+namespace app {
+
+using platform::runtime::Value;
+
+void SetPicCommand::execute() {
+  Service::send(ACTION, std::static_pointer_cast<IServiceCommand>(shared_from_this()), event ? event->data() : Value());
+}
+
+void SetPicCommand::result(bool isSuccessful, const Value& data) {
+  if (!isSuccessful) return;
+  album_replies::showReturn(data);
+}
+
+}  // namespace app
