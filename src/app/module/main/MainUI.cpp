@@ -11,6 +11,8 @@
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/CloseAccountScreen.h"
+#include "app/module/interactive/ShoppingCartScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
 #include "app/module/interactive/DriverGroupContentScreen.h"
@@ -24,6 +26,7 @@
 #include "app/module/my/AboutAppScreen.h"
 #include "app/module/my/AccountScreen.h"
 #include "app/module/my/MyScreen.h"
+#include "app/module/my/historyorder/HistoryOrderScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
 #include "app/module/news/NewsHomeScreen.h"
@@ -77,6 +80,8 @@ void MainUI::initScreenNavigator() {
   add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
   add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
+  // The order-placed panel opens the history whether or not the "my" tab was ever shown.
+  add(ScreenName::HISTORY_ORDER_SCREEN, ScreenClass::of<HistoryOrderScreen>());
 }
 
 // The news group: the screens of the forum, the driver groups and activities and the
@@ -94,6 +99,8 @@ void MainUI::addNewsScreen() {
   add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
   add(ScreenName::MALL_LIST_SCREEN, ScreenClass::of<MallListScreen>());
   add(ScreenName::PRODUCT_CONTENT_SCREEN, ScreenClass::of<ProductContentScreen>());
+  add(ScreenName::SHOPPING_CART_SCREEN, ScreenClass::of<ShoppingCartScreen>());
+  add(ScreenName::CLOSE_ACCOUNT_SCREEN, ScreenClass::of<CloseAccountScreen>());
   add(ScreenName::BBS_REPLY_SCREEN, ScreenClass::of<ReplyScreen>());
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
   add(ScreenName::SEARCH_POST_SCREEN, ScreenClass::of<SearchPostScreen>());

@@ -201,14 +201,20 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   showScreen(ScreenName::MY_SCREEN);
 
   // Screens of later features are not registered yet: the navigator says so and the tab stays.
-  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "我的购物车", "历史订单", "关注的商品", "收货地址"}) {
+  for (const char* label : {"我的圈子", "关注帖子", "我的好友", "关注的商品", "收货地址"}) {
     SCOPED_TRACE(label);
     lines.clear();
     tapRow(label);
     EXPECT_TRUE(logged("cannot be shown"));
     EXPECT_EQ(shownId(), "MY_SCREEN");
   }
+  tapRow("我的购物车");
+  EXPECT_EQ(shownId(), "SHOPPING_CART_SCREEN");
   EXPECT_EQ(InteractiveModelLocator::getInstance().mallCartBack, 1);
+  showScreen(ScreenName::MY_SCREEN);
+  tapRow("历史订单");
+  EXPECT_EQ(shownId(), "HISTORY_ORDER_SCREEN");
+  showScreen(ScreenName::MY_SCREEN);
 
   // The member's own posts are listed by the forum's thread list.
   tapRow("我的帖子");
