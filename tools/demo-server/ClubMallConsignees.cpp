@@ -2,10 +2,16 @@
 
 namespace demo {
 
-bool ClubMall::consigneeNeedsMember(const std::string&) const { return false; }
+bool ClubMall::consigneeNeedsMember(const std::string& action) const { return action == "flow/consignee"; }
 
-std::optional<ClubMall::Json> ClubMall::answerConsignee(const std::string&, const Json&, const std::string&) {
-  return std::nullopt;
+// The member's address list, as checkout shows its default; the address actions come with the address book.
+std::optional<ClubMall::Json> ClubMall::answerConsignee(const std::string& action, const Json&,
+                                                        const std::string& member) {
+  if (action != "flow/consignee") return std::nullopt;
+  std::lock_guard lock(mutex_);
+  Json list = Json::array();
+  for (const Json& address : consigneesOf(member)) list.push_back(address);
+  return Json{{"array", list}};
 }
 
 void ClubMall::resetConsignees() {
