@@ -51,10 +51,14 @@ class DemoServerCartTest : public ::testing::Test {
   // The order lines of the cart as it is listed now, each with its quantity.
   static json orderLines(const json& session) {
     json items = json::array();
-    for (const auto& line : call("mall/listcart", {}, session)["array"][0]["products"])
-      items.push_back({{"goods_number", line["number"]}, {"rec_id", line["rec_id"]}, {"goods_id", line["goods_id"]}});
+    const json cart = call("mall/listcart", {}, session);
+    for (const auto& line : cart["array"][0]["products"])
+      items.push_back(json::object({{"goods_number", line["number"]}, {"rec_id", line["rec_id"]}, {"goods_id", line["goods_id"]}}));
     return items;
   }
+
+  static inline platform::testing::DemoServerProcess* server = nullptr;
+  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerCartTest, TheCartAddsUpdatesDeletesAndTotalsPerMember) {
