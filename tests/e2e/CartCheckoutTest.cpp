@@ -48,6 +48,7 @@ TEST_F(CartCheckout, AMemberFillsTheCartPaysOnceWithThePasswordAndFindsTheOrder)
       addToCart(kCharger) +
       // Back from the cart to the product, and from there to the mall.
       "key back\nwait 1500\nkey back\nwait 2000\n" + addToCart(kWheelCover) +
+      shot("cart_two_lines_app.png") +
       // The wheel cover goes, then the charger becomes two.
       kSecondRowDelete + "wait 2000\n" + kModeButton + "wait 1000\n" + kFirstRowPlus + "wait 1000\n" +
       shot("cart_app.png") + "dump " + phone.file("cart.json").string() +

@@ -40,6 +40,12 @@ ShoppingCartBottom::ShoppingCartBottom() {
   titleLabel_ = label(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, "totalTitle");
   titleLabel_->setText(AssetsManager::getInstance().getLanguage(kTitleId));
   totalPriceLabel_ = label(FontManager::RED_LIST_TITLE_TEXTFORMAT, "totalPrice");
+  // The total stands under its title, whatever alignment the named format has.
+  if (auto f = FontManager::getInstance().getTextFormatByName(FontManager::RED_LIST_TITLE_TEXTFORMAT)) {
+    auto left = *f;
+    left.align = display::TextAlign::Left;
+    totalPriceLabel_->setTextFormat(left);
+  }
   submitBtn_ = form::button(MyTheme::RED_BIG_BTN, AssetsManager::getInstance().getLanguage(kSubmitId), "submit");
 }
 
