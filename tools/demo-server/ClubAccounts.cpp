@@ -14,6 +14,9 @@ using Json = nlohmann::ordered_json;
 
 // New members are numbered from here, well above the table's own.
 constexpr long long kFirstNewUid = 30001;
+// The club server's words when an order's payment is refused.
+constexpr std::string_view kWrongPayPassword = "支付密码错误，请重新输入";
+constexpr std::string_view kTooFewKcoins = "您的K币余额不足";
 
 using reply::text;
 using reply::uidText;
@@ -68,6 +71,7 @@ void ClubAccounts::reset(const Json& sessionTable) {
   sessions_.clear();
   mobileCodes_.clear();
   resetCodes_.clear();
+  kcoins_.clear();
   nextUid_ = kFirstNewUid;
   for (const Json& m : sessionTable.value("members", Json::array())) {
     if (!m.is_object()) continue;
@@ -300,6 +304,22 @@ ClubAccounts::Json ClubAccounts::bindMobile(const Json& body) {
 }
 
 // ---- members ----
+
+long long ClubAccounts::kcoinsOf(const std::string& uid, long long seed) {
+  std::lock_guard lock(mutex_);
+  return kcoins_.try_emplace(uid, seed).first->second;
+}
+
+std::optional<std::string> ClubAccounts::payKcoins(const std::string& uid, const std::string& password,
+                                                   long long amount, long long seed) {
+  std::lock_guard lock(mutex_);
+  const Member* m = byUid(uid);
+  if (!m || password.empty() || password != m->password) return std::string(kWrongPayPassword);
+  long long& balance = kcoins_.try_emplace(uid, seed).first->second;
+  if (amount > balance) return std::string(kTooFewKcoins);
+  balance -= amount;
+  return std::nullopt;
+}
 
 ClubAccounts::Member* ClubAccounts::byUid(const std::string& uid) {
   if (uid.empty()) return nullptr;

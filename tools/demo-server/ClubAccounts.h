@@ -33,6 +33,15 @@ class ClubAccounts {
   // and the profile's fields (`avatar`, `carname`...); nothing for an unknown uid.
   std::optional<Json> profileOf(const std::string& uid) const;
 
+  // ---- K币: each member's balance for the run, `seed` on its first use ----
+  // The member's balance now.
+  long long kcoinsOf(const std::string& uid, long long seed);
+  // Pays `amount` K币 for the member after checking the account password: nothing on
+  // success (the balance is lower by the amount), else the club server's refusal text.
+  // The check and the payment are one step, so two payments never spend one balance twice.
+  std::optional<std::string> payKcoins(const std::string& uid, const std::string& password, long long amount,
+                                       long long seed);
+
   // The server's request log, for the notes of the other parts of the club.
   RequestLog& log() const { return log_; }
 
@@ -86,6 +95,7 @@ class ClubAccounts {
   std::map<std::string, std::string> sessions_;     // uid -> pass key
   std::map<std::string, std::string> mobileCodes_;  // mobile -> the last code sent to it
   std::map<std::string, std::string> resetCodes_;   // uid -> the last password-recovery code
+  std::map<std::string, long long> kcoins_;          // uid -> K币 balance, from its first use
 };
 
 }  // namespace demo

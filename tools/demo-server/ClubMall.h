@@ -46,6 +46,22 @@ class ClubMall : public ClubPart {
   bool cartNeedsMember(const std::string& action) const;
   std::optional<Json> answerCart(const std::string& action, const Json& body, const std::string& member);
   void resetCart();
+  // The reply to "mall/listcart" and "mall/delincart": [{products}, {total_goods_price},
+  // {total_integral}] (the caller holds mutex_).
+  Json cartReply(const std::string& member) const;
+  Json placeOrder(const Json& body, const std::string& member);
+  Json historyOrders(const Json& body, const std::string& member);
+  // The member's K币 at the start of the run, from fixtures/account/myaccount.json.
+  long long kcoinSeed(const std::string& member) const;
+  // member uid -> the cart's lines in the order they were added: {rec_id, goods_id, number, goods fields}.
+  std::map<std::string, std::vector<Json>> carts_;
+  // member uid -> the member's orders, newest first; the past ones come from
+  // fixtures/mall/historyorder.json on first use (the caller holds mutex_).
+  std::vector<Json>& ordersOf(const std::string& member);
+  std::map<std::string, std::vector<Json>> orders_;
+  bool ordersLoaded_ = false;
+  long long nextCartRecId_ = 0;
+  long long ordersPlaced_ = 0;
 
   // ---- consignee addresses: "flow/*" consignee acts (ClubMallConsignees.cpp) ----
   bool consigneeNeedsMember(const std::string& action) const;

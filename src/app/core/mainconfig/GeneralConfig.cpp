@@ -20,6 +20,12 @@
 #include "app/command/interactive/CommunityJoinGroupCommand.h"
 #include "app/command/interactive/CommunityListGroupCommand.h"
 #include "app/command/interactive/CommunityListThreadCommand.h"
+#include "app/command/interactive/AddOrderCommand.h"
+#include "app/command/interactive/AddToCartCommand.h"
+#include "app/command/interactive/HistoryorderCommand.h"
+#include "app/command/interactive/MallDeleteCartCommand.h"
+#include "app/command/interactive/MallListCartCommand.h"
+#include "app/command/interactive/UpdateCartCommand.h"
 #include "app/command/interactive/MallCateCommand.h"
 #include "app/command/interactive/MallHotCommand.h"
 #include "app/command/interactive/MallListCommand.h"
@@ -84,6 +90,12 @@
 #include "app/module/interactive/ProductDiscussScreenMediator.h"
 #include "app/module/interactive/ProductIntroductionScreen.h"
 #include "app/module/interactive/ProductIntroductionScreenMediator.h"
+#include "app/module/interactive/CloseAccountScreen.h"
+#include "app/module/interactive/CloseAccountScreenMediator.h"
+#include "app/module/interactive/ShoppingCartScreen.h"
+#include "app/module/interactive/ShoppingCartScreenMediator.h"
+#include "app/module/my/historyorder/HistoryOrderDetailsScreen.h"
+#include "app/module/my/historyorder/HistoryOrderDetailsScreenMediator.h"
 #include "app/module/my/ChangePasswordPanel.h"
 #include "app/module/my/ChangePasswordPanelMediator.h"
 #include "app/module/my/MyConcernGoodsScreen.h"
@@ -114,6 +126,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<ProductDetailScreen>().toMediator<ProductDetailScreenMediator>();
   mediatorMap->map<ProductIntroductionScreen>().toMediator<ProductIntroductionScreenMediator>();
   mediatorMap->map<ProductDiscussScreen>().toMediator<ProductDiscussScreenMediator>();
+  mediatorMap->map<ShoppingCartScreen>().toMediator<ShoppingCartScreenMediator>();
+  mediatorMap->map<CloseAccountScreen>().toMediator<CloseAccountScreenMediator>();
   mediatorMap->map<DriverGroupHotScreen>().toMediator<DriverGroupHotScreenMediator>();
   mediatorMap->map<DriverGroupDetailScreen>().toMediator<DriverGroupDetailScreenMediator>();
   mediatorMap->map<DriverGroupDiscussScreen>().toMediator<DriverGroupDiscussScreenMediator>();
@@ -131,6 +145,8 @@ void GeneralConfig::mediators() {
   mediatorMap->map<MyConcernGoodsScreen>().toMediator<MyConcernGoodsScreenMediator>();
   // The violation lookup is shown by its id from anywhere once the application tab has registered it.
   mediatorMap->map<BreakRuleScreen>().toMediator<BreakRuleScreenMediator>();
+  // Of the "my" tab's views, but mapped at start: the order-placed panel opens the history before that tab may have been shown.
+  mediatorMap->map<HistoryOrderDetailsScreen>().toMediator<HistoryOrderDetailsScreenMediator>();
 }
 
 // The command rows in mapping order; rows of commands still to be written join in their places.
@@ -188,6 +204,12 @@ void GeneralConfig::commands() {
   commandMap->map<FlowEvent>(FlowEvent::SET_CONSIGNEE_EVENT).toCommand<SetConsigennCommand>();
   commandMap->map<FlowEvent>(FlowEvent::EDIT_CONSIGNEE_EVENT).toCommand<EditConsigneeCommand>();
   commandMap->map<FlowEvent>(FlowEvent::DEL_CONSIGNEE_EVENT).toCommand<DelConsigneeCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_LIST_CART_EVENT).toCommand<MallListCartCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_ADD_TO_CART_EVENT).toCommand<AddToCartCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_DELETE_CART_EVENT).toCommand<MallDeleteCartCommand>();
+  commandMap->map<CommunityEvent>(CommunityEvent::MALL_UPDATE_CART_EVENT).toCommand<UpdateCartCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::HISTORYORDER_EVENT).toCommand<HistoryorderCommand>();
+  commandMap->map<FlowEvent>(FlowEvent::ADD_ORDER_EVENT).toCommand<AddOrderCommand>();
 }
 
 }  // namespace app

@@ -21,6 +21,8 @@
 #include "app/module/app/screen/kwiki/WikiTabScreen.h"
 #include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
+#include "app/module/interactive/CloseAccountScreen.h"
+#include "app/module/interactive/ShoppingCartScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
 #include "app/module/interactive/DriverGroupContentScreen.h"
@@ -38,6 +40,7 @@
 #include "app/module/my/MyFriendScreen.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/screen/flow/MyFlowScreen.h"
+#include "app/module/my/historyorder/HistoryOrderScreen.h"
 #include "app/module/news/ActivityListScreen.h"
 #include "app/module/news/MoreOfficialNewsScreen.h"
 #include "app/module/news/NewsHomeScreen.h"
@@ -92,6 +95,8 @@ void MainUI::initScreenNavigator() {
   add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
   add(ScreenName::MY_FLOW_SCREEN, ScreenClass::of<MyFlowScreen>());
+  // The order-placed panel opens the history whether or not the "my" tab was ever shown.
+  add(ScreenName::HISTORY_ORDER_SCREEN, ScreenClass::of<HistoryOrderScreen>());
 }
 
 // The news group: the screens of the forum, the driver groups and activities and the
@@ -109,6 +114,8 @@ void MainUI::addNewsScreen() {
   add(ScreenName::DRIVER_ACTIVITY_LIST_SCREEN, ScreenClass::of<ActiveListScreen>());
   add(ScreenName::MALL_LIST_SCREEN, ScreenClass::of<MallListScreen>());
   add(ScreenName::PRODUCT_CONTENT_SCREEN, ScreenClass::of<ProductContentScreen>());
+  add(ScreenName::SHOPPING_CART_SCREEN, ScreenClass::of<ShoppingCartScreen>());
+  add(ScreenName::CLOSE_ACCOUNT_SCREEN, ScreenClass::of<CloseAccountScreen>());
   add(ScreenName::BBS_REPLY_SCREEN, ScreenClass::of<ReplyScreen>());
   add(ScreenName::ADD_ACTIVITY_SCREEN, ScreenClass::of<AddActivityScreen>());
   add(ScreenName::SEARCH_POST_SCREEN, ScreenClass::of<SearchPostScreen>());

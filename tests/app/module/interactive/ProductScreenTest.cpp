@@ -26,20 +26,6 @@ namespace {
 
 using platform::runtime::Value;
 
-// Stands in for the cart's command, which comes with the cart: sends the request and
-// calls the request's callback on success, as that command does.
-class StandInAddToCartCommand : public IServiceCommand {
- public:
-  void execute() override {
-    Service::send("mall/addtocart", std::static_pointer_cast<IServiceCommand>(shared_from_this()), event->data());
-  }
-  void result(bool ok, const Value&) override {
-    if (ok && event->data().get("callback").isFunction()) event->data().get("callback").call({});
-  }
-  std::string className() const override { return "StandInAddToCartCommand"; }
-  std::shared_ptr<CommunityEvent> event;
-};
-
 class ProductScreenTest : public ProductFixture {};
 
 TEST_F(ProductScreenTest, EachOpeningShowsItsGoodsNameAndStartsOnTheBasicInformation) {
@@ -106,8 +92,6 @@ TEST_F(ProductScreenTest, AReplyWithoutTheProductShowsTheFixedTextsAndNoPictures
 
 TEST_F(ProductScreenTest, TheQuantityIsAtLeastOneAndAddingToTheCartSendsItAndOpensTheCart) {
   register_(ScreenName::SHOPPING_CART_SCREEN);
-  StageManager::getInstance().contenxt()->commandMap().map<CommunityEvent>(CommunityEvent::MALL_ADD_TO_CART_EVENT)
-      .toCommand<StandInAddToCartCommand>();
   InteractiveModelLocator::getInstance().mallCartBack = 1;
   openProduct(2007, "头枕腰靠套装");
   auto& stepper = *detail()->numericStepper();

@@ -200,15 +200,10 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
   EXPECT_EQ(shownId(), "ABOUTAPP_SCREEN");
   showScreen(ScreenName::MY_SCREEN);
 
-  // Screens of later features are not registered yet: the navigator says so and the tab stays.
-  for (const char* label : {"我的购物车", "历史订单"}) {
-    SCOPED_TRACE(label);
-    lines.clear();
-    tapRow(label);
-    EXPECT_TRUE(logged("cannot be shown"));
-    EXPECT_EQ(shownId(), "MY_SCREEN");
-  }
+  tapRow("我的购物车");
+  EXPECT_EQ(shownId(), "SHOPPING_CART_SCREEN");
   EXPECT_EQ(InteractiveModelLocator::getInstance().mallCartBack, 1);
+  showScreen(ScreenName::MY_SCREEN);
   tapRow("收货地址");
   EXPECT_EQ(shownId(), "MY_FLOW_SCREEN");
   showScreen(ScreenName::MY_SCREEN);
@@ -233,6 +228,9 @@ TEST_F(MyScreenTest, RowsOpenTheirScreensAndPanels) {
     }
     showScreen(ScreenName::MY_SCREEN);
   }
+  tapRow("历史订单");
+  EXPECT_EQ(shownId(), "HISTORY_ORDER_SCREEN");
+  showScreen(ScreenName::MY_SCREEN);
 
   // The member's own posts are listed by the forum's thread list.
   tapRow("我的帖子");

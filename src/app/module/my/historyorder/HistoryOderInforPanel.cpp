@@ -1,0 +1,130 @@
+#include "app/module/my/historyorder/HistoryOderInforPanel.h"
+
+#include <algorithm>
+
+#include "app/core/Data.h"
+#include "app/expand/FormTableSprit.h"
+#include "app/expand/SinglePanel.h"
+#include "app/expand/TabDataVO.h"
+#include "app/expand/TopHeader.h"
+#include "app/model/HistoryorderVO.h"
+#include "app/module/my/AccountForm.h"
+#include "app/themes/MyTheme.h"
+#include "app/utils/MyDateFormat.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/display/HtmlText.h"
+
+namespace app {
+
+namespace controls = platform::controls;
+namespace display = platform::display;
+using platform::runtime::Value;
+
+namespace {
+
+constexpr double kSideInset = 20;
+constexpr double kFormInset = 10;
+constexpr double kPanelShorter = 200;
+constexpr double kScrollShorter = 330;
+constexpr const char* kTitles[HistoryOderInforPanel::kRows] = {"订单号", "订单金额", "下单时间", "购物清单", "订单状态"};
+
+std::string red(const std::string& html) {
+  std::string out = "<font color=\"#ff0000\">";
+  out += html;
+  out += "</font>";
+  return out;
+}
+
+}  // namespace
+
+const std::shared_ptr<HistoryOderInforPanel>& HistoryOderInforPanel::instance() {
+  return singlePanel<HistoryOderInforPanel>();
+}
+
+HistoryOderInforPanel::HistoryOderInforPanel() {
+  setName("HistoryOderInforPanel");
+  std::vector<TabDataVO> rows;
+  for (const char* title : kTitles) {
+    auto label = std::make_shared<controls::Label>();
+    labels_.push_back(label);
+    rows.emplace_back(Value::object({{"title", title}, {"content", Value(label)}}), TabDataVO::LABEL);
+  }
+  form_ = std::make_shared<FormTableSprit>(std::move(rows));
+  form_->setName("orderForm");
+  scroll_ = std::make_shared<controls::ScrollContainer>();
+  scroll_->setName("orderScroll");
+  scroll_->addContent(form_);
+  okBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirmLabel, "okBtn");
+  okBtn_->addEventListener(display::Event::TRIGGERED, this, &HistoryOderInforPanel::onConfirm);
+}
+
+HistoryOderInforPanel::~HistoryOderInforPanel() = default;
+
+bool HistoryOderInforPanel::show(const std::string& text, const std::string& title, int gold, const std::string& key,
+                                 const std::string& type, std::optional<Flags> flags, Callback okFun,
+                                 Callback cancelFunl, const std::string& textAlign,
+                                 std::shared_ptr<HistoryorderVO> data) {
+  auto& panel = singlePanel<HistoryOderInforPanel>();
+  if (!panel) panel = std::make_shared<HistoryOderInforPanel>();
+  panel->order_ = std::move(data);
+  panel->showContents(text, title, gold, key, type, std::move(flags), std::move(okFun), std::move(cancelFunl),
+                      textAlign);
+  return openOnTop(panel);
+}
+
+void HistoryOderInforPanel::showContents(const std::string& text, const std::string& title, int gold,
+                                         const std::string& key, const std::string& type, std::optional<Flags> flags,
+                                         Callback okFun, Callback cancelFunl, const std::string& textAlign) {
+  text_ = text;
+  storedTitle_ = title;
+  gold_ = gold;
+  key_ = key;
+  type_ = type;
+  flags_ = flags ? std::move(*flags) : Flags{std::string(OK)};
+  okFun_ = okFun ? getFunction(std::move(okFun)) : Callback([this] { defaultBtnFunction(); });
+  cancelFun_ = cancelFunl ? std::move(cancelFunl) : Callback([this] { defaultBtnFunction(); });
+  textAlign_ = textAlign;
+  if (header_) header_->setTitle(storedTitle_);
+  invalidate();
+}
+
+void HistoryOderInforPanel::initialize() {
+  BasePanel::initialize();
+  addHeader(storedTitle_);
+  addChild(scroll_);
+  addChild(okBtn_);
+}
+
+void HistoryOderInforPanel::draw() {
+  const auto& viewPort = Data::getInstance().screenData.viewPort();
+  const double width = viewPort.width - kSideInset;
+  const double height = viewPort.height - kPanelShorter;
+  setOwnSize(width, height);
+  BasePanel::draw();
+  if (header_) header_->setTitle(storedTitle_);
+  // Every draw shows the order of the latest opening; the server's texts are escaped.
+  HistoryorderVO none;
+  const HistoryorderVO& order = order_ ? *order_ : none;
+  std::string goods;
+  if (order.order_goods)
+    for (const auto& item : *order.order_goods) {
+      if (!item) continue;
+      goods += display::HtmlText::escape(item->goods_name.value_or(""));
+      goods += "<br/>";
+    }
+  const std::string values[kRows] = {
+      display::HtmlText::escape(order.order_sn.value_or("")), red(std::to_string(order.integral) + "K币"),
+      MyDateFormat::getDateStringByDate4(double(order.order_time) * 1000), goods,
+      red(display::HtmlText::escape(order.order_status.value_or("")))};
+  for (std::size_t i = 0; i < kRows; ++i) labels_[i]->setText(values[i]);
+  form_->reset();
+  scroll_->setPosition(kFormInset, kHeaderHeight + kFormInset);
+  scroll_->setSize(width - 2 * kFormInset, std::max(0.0, viewPort.height - kScrollShorter));
+  okBtn_->setSize(kButtonWidth, kButtonHeight);
+  okBtn_->setPosition((width - kButtonWidth) / 2, height - BUTTON_BOTTOM - kButtonHeight);
+}
+
+void HistoryOderInforPanel::onConfirm(display::Event&) { onBackButton(); }
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/expand/BasePanel.h"
+
+namespace platform::controls {
+class Label;
+class ScrollContainer;
+}  // namespace platform::controls
+
+namespace app {
+
+class FormTableSprit;
+class HistoryorderVO;
+
+// The details of one past order: number, amount, time, the goods' names and the
+// order's status, in a scrolling table under a header with a close button, and "确认"
+// at the bottom. One instance for the run; each opening shows the order it is given.
+class HistoryOderInforPanel : public BasePanel {
+ public:
+  using Flags = std::vector<std::string>;
+
+  static constexpr double kButtonWidth = 180;
+  static constexpr double kButtonHeight = 77;
+  static constexpr const char* kConfirmLabel = "确认";
+  static constexpr std::size_t kRows = 5;
+
+  static bool show(const std::string& text = "", const std::string& title = "", int gold = 0,
+                   const std::string& key = "", const std::string& type = "", std::optional<Flags> flags = std::nullopt,
+                   Callback okFun = nullptr, Callback cancelFunl = nullptr, const std::string& textAlign = "center",
+                   std::shared_ptr<HistoryorderVO> data = nullptr);
+  static const std::shared_ptr<HistoryOderInforPanel>& instance();
+
+  HistoryOderInforPanel();
+  ~HistoryOderInforPanel() override;
+
+  const std::shared_ptr<HistoryorderVO>& order() const { return order_; }
+  const std::shared_ptr<FormTableSprit>& form() const { return form_; }
+  const std::shared_ptr<platform::controls::Button>& okBtn() const { return okBtn_; }
+  // The value labels, top to bottom.
+  const std::vector<std::shared_ptr<platform::controls::Label>>& labels() const { return labels_; }
+
+  std::string className() const override { return "HistoryOderInforPanel"; }
+
+ protected:
+  void initialize() override;
+  void draw() override;
+
+ private:
+  void showContents(const std::string& text, const std::string& title, int gold, const std::string& key,
+                    const std::string& type, std::optional<Flags> flags, Callback okFun, Callback cancelFunl,
+                    const std::string& textAlign);
+  void onConfirm(platform::display::Event& e);
+
+  std::shared_ptr<HistoryorderVO> order_;
+  std::vector<std::shared_ptr<platform::controls::Label>> labels_;
+  std::shared_ptr<FormTableSprit> form_;
+  std::shared_ptr<platform::controls::ScrollContainer> scroll_;
+  std::shared_ptr<platform::controls::Button> okBtn_;
+
+  std::string text_;
+  std::string storedTitle_;
+  int gold_ = 0;
+  std::string key_;
+  std::string type_;
+  Flags flags_;
+  Callback okFun_;
+  Callback cancelFun_;
+  std::string textAlign_ = "center";
+};
+
+}  // namespace app
