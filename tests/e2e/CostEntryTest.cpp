@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/AppRun.h"
@@ -25,12 +27,15 @@ TEST_F(CostEntry, AMemberRecordsAFuelEntryAndAnItemisedRepairAndTheTilesFollow) 
       "dump " + phone.file("tiles_before.json").string() + "\n" +
       // A refuelling: not a full tank, on the motorway, without air conditioning.
       "tap-name OIL_COST\nwait-text 燃油标号 5000\nwait 1500\nsettle\n"
+      // The form stands under the cost book's picture and strip: the page scrolls it up.
+      "wheel 320 700 430\nwait 500\nsettle\n"
       "tap-name occurdate\nwait 500\ntap-name mileage\ntype 15650\ntap-name oilprice\ntype 8\n"
       "tap-name totalprice\ntype 320\ntap-name oilamount\ntype 40\ntap-text 否\ntap-text 高速\ntap-text 未开空调\nwait 300\n" +
       shot("cost_fuel_form.png") + "dump " + phone.file("fuel.json").string() + "\n" +
       "wheel 320 700 900\nwait 500\nsettle\ntap-text 保存\nwait-text 记账成功 5000\nwait 1500\nsettle\n"
       // A repair of one item, added through the item editor.
       "tap-name MAINTAIN_COST\nwait-text 维修项目 5000\nwait 800\nsettle\n"
+      "wheel 320 700 430\nwait 500\nsettle\n"
       "tap-text 请输入简要说明\ntype 更换前刹车片\ntap-name occurdate\nwait 500\ntap-name mileage\ntype 15700\n"
       "tap-name producprice\ntype 300\ntap-name timeprice\ntype 120\ntap-name totalprice\ntype 420\nwait 300\n"
       "wheel 320 700 600\nwait 500\nsettle\ntap-name addItem\nwait-text 添加维修项目 5000\nwait 800\nsettle\n"
@@ -86,13 +91,27 @@ TEST_F(CostEntry, AMemberRecordsAFuelEntryAndAnItemisedRepairAndTheTilesFollow) 
 
   EXPECT_TRUE(readDump(phone.file("hints.json")).hasText("15650(公里)"));
 
-  // The tiles' totals follow the two entries.
+  // The tiles' totals: the book the run starts from (the server's fixtures), then with the two entries.
+  double fuelBefore = 0, repairBefore = 0;
+  {
+    std::ifstream in(std::filesystem::path(DEMO_SERVER_BINARY).parent_path() / "fixtures" / "costbook.json");
+    const auto book = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    for (const auto& entry : book["members"]["10086"]) {
+      if (entry.value("carid", 0) != 301) continue;
+      if (entry.value("kind", "") == "oil") fuelBefore += entry.value("total", 0.0);
+      if (entry.value("kind", "") == "repair") repairBefore += entry.value("total", 0.0);
+    }
+  }
+  // Whole amounts, as the tiles write them.
+  const auto money = [](double v) { return "￥" + std::to_string(static_cast<long long>(v)); };
   const Seen before = readDump(phone.file("tiles_before.json"));
   const Seen after = readDump(phone.file("tiles_after.json"));
   EXPECT_TRUE(before.hasClass("AccountListItemRanderer"));
-  EXPECT_FALSE(before.hasText("￥320"));
-  EXPECT_TRUE(after.hasText("￥320"));
-  EXPECT_TRUE(after.hasText("￥420"));
+  EXPECT_TRUE(before.hasText(money(fuelBefore))) << money(fuelBefore);
+  EXPECT_TRUE(before.hasText(money(repairBefore))) << money(repairBefore);
+  EXPECT_TRUE(after.hasText(money(fuelBefore + 320))) << money(fuelBefore + 320);
+  EXPECT_TRUE(after.hasText(money(repairBefore + 420))) << money(repairBefore + 420);
 }
 
 }  // namespace
