@@ -7,9 +7,15 @@
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/module/app/ApplicationScreen.h"
+#include "app/module/app/screen/hotline/HotLineScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
+#include "app/module/app/screen/part/PartResultScreen.h"
+#include "app/module/app/screen/part/PartSearchScreen.h"
+#include "app/module/app/screen/serve/ServeDetailScreen.h"
+#include "app/module/app/screen/serve/ServeGpsScreen.h"
+#include "app/module/app/screen/serve/ServeStationScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/AddActivityScreen.h"
 #include "app/module/interactive/DriverBBSDetailScreen.h"
@@ -106,6 +112,12 @@ void MainUI::addMyScreen() {
 }
 
 void MainUI::addApplicationScreen() {
+  add(ScreenName::HOTLINE_SCREEN, ScreenClass::of<HotLineScreen>());
+  add(ScreenName::PART_SCREEN, ScreenClass::of<PartSearchScreen>());
+  add(ScreenName::PART_RESULT_SCREEN, ScreenClass::of<PartResultScreen>());
+  add(ScreenName::SERVE_STATION_SCREEN, ScreenClass::of<ServeStationScreen>());
+  add(ScreenName::SERVE_STATICON_GPS_SCREEN, ScreenClass::of<ServeGpsScreen>());
+  add(ScreenName::SERVE_STATICON_DETAIL_SCREEN, ScreenClass::of<ServeDetailScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());

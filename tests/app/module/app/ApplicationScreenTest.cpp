@@ -136,8 +136,8 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   // Features whose screens later work brings: the navigator refuses the id and the tab stays.
   const std::vector<std::pair<Feature, std::string>> later{
       {Feature::kk, "KCARD_SCREEN"},          {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"},
-      {Feature::wx, "MAINTAINAPPOINTMENT_SCREEN"}, {Feature::bj, "PART_SCREEN"},
-      {Feature::xc, "PHOTO_TAB_SCREEN"},      {Feature::rx, "HOTLINE_SCREEN"}};
+      {Feature::wx, "MAINTAINAPPOINTMENT_SCREEN"},
+      {Feature::xc, "PHOTO_TAB_SCREEN"}};
   for (const auto& [feature, id] : later) {
     SCOPED_TRACE(id);
     lines.clear();
@@ -153,7 +153,13 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
     lines.clear();
     tapFeature(feature);
     EXPECT_EQ(finder.isDealer, dealer);
-    EXPECT_TRUE(logged("Screen with id 'SERVE_STATION_SCREEN' cannot be shown"));
+    EXPECT_EQ(shownId(), "SERVE_STATION_SCREEN");
+    showScreen(ScreenName::APPLICATION_SCREEN);
+  }
+  for (const auto& [feature, id] : {std::pair{Feature::bj, "PART_SCREEN"}, std::pair{Feature::rx, "HOTLINE_SCREEN"}}) {
+    tapFeature(feature);
+    EXPECT_EQ(shownId(), id);
+    showScreen(ScreenName::APPLICATION_SCREEN);
   }
 
   tapFeature(Feature::wz);
