@@ -295,7 +295,7 @@ TEST_F(CarServicesFinderMaps, TheAddressRowOpensTheMarkerPageWithEveryValueEncod
   const std::string url = lastMapPage();
   EXPECT_EQ(url, NativeServiceConfig::mapServiceBaseUrl +
                      "marker?location=31.1308,121.4106&title=%E4%B8%8A%E6%B5%B7%E6%B0%B8%E8%BE%BEKavlo%264S%E5%BA%97"
-                     "&content=021-64128800&output=html&src=yourCompanyName|yourAppName&coord_type=wgs84");
+                     "&content=021-64128800&output=html&src=yourCompanyName%7CyourAppName&coord_type=wgs84");
   EXPECT_TRUE(logged(url));
 
   // The telephone row dials the number's digits only.
@@ -315,10 +315,10 @@ TEST_F(CarServicesFinderMaps, EachRouteButtonOpensTheRouteFromTheMemberInItsMode
     press(*button);
     settle();
     EXPECT_EQ(lastMapPage(), NativeServiceConfig::mapServiceBaseUrl +
-                                 "direction?origin=latlng:31.2304,121.4737|name:%E6%88%91%E7%9A%84%E4%BD%8D%E7%BD%AE"
-                                 "&destination=latlng:31.1308,121.4106|name:%E4%B8%8A%E6%B5%B7%E6%B0%B8%E8%BE%BEKavlo%264S%E5%BA%97"
+                                 "direction?origin=latlng:31.2304,121.4737%7Cname:%E6%88%91%E7%9A%84%E4%BD%8D%E7%BD%AE"
+                                 "&destination=latlng:31.1308,121.4106%7Cname:%E4%B8%8A%E6%B5%B7%E6%B0%B8%E8%BE%BEKavlo%264S%E5%BA%97"
                                  "&region=%E5%8D%97%E4%BA%AC%E5%B8%82&mode=" +
-                                 mode + "&output=html&src=yourCompanyName|yourAppName&coord_type=wgs84");
+                                 mode + "&output=html&src=yourCompanyName%7CyourAppName&coord_type=wgs84");
   }
 }
 
