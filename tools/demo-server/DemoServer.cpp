@@ -166,6 +166,12 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
   });
   http_.Get("/plugin.php", [this](const httplib::Request& q, httplib::Response& r) { quickLogin(q, r); });
   http_.Get("/quicklogin/back", [this](const httplib::Request& q, httplib::Response& r) { quickLoginBack(q, r); });
+  // The map web service's route and marker pages of the car services' finder.
+  http_.Get(R"(/map/(direction|marker))", [this](const httplib::Request& q, httplib::Response& r) {
+    std::map<std::string, std::string> query(q.params.begin(), q.params.end());
+    log_.write(q.method, q.path, Json{{"target", q.target}, {"query", query}}.dump());
+    r.set_content(ClubServices::mapPage(q.matches[1], query), "text/html; charset=utf-8");
+  });
   // HEAD requests are routed to the GET handlers, without the body.
   http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
