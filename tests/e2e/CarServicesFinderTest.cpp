@@ -24,7 +24,7 @@ int runAt(const Device& phone, const std::string& script, const std::string& ser
     out << script;
   }
   const std::string command = "SORVANI_MAP_URL='" + server + "map/' " + std::string(SORVANI_BINARY) +
-                              " --headless --debug --position " + kPosition + " --data-dir '" +
+                              " --headless --position " + kPosition + " --data-dir '" +
                               phone.file("data").string() + "' --server '" + server + "' --probe '" + server +
                               "' --script '" + scriptFile.string() + "' > '" + phone.file("last-run.log").string() +
                               "' 2>&1";
@@ -58,7 +58,7 @@ TEST_F(CarServicesFinder, DealersOfACityComeNearestFirstAndOneOpensItsMarkerPage
       "tap-text 查询经销商\nwait-text 上海黄浦Kavlo城市展厅 5000\nwait 1500\n" + shot("finder_nearby.png") +
       "dump " + phone.file("nearby.json").string() + "\n" +
       "tap-text 上海永达Kavlo 4S店\nwait-text 路线导航 5000\nwait 800\n" + shot("finder_detail.png") +
-      "tap-text 地址：上海市闵行区沪闵路6088号\nwait 3000\nkey back\nwait 800\nquit\n";
+      "tap-text 地址：上海市闵行区沪闵路6088号\nwait 3000\n" + shot("finder_marker.png") + "key back\nwait 800\nquit\n";
   ASSERT_EQ(runAt(phone, script, server->baseUrl()), 0) << phone.log();
 
   const Seen search = readDump(phone.file("search.json"));
@@ -87,12 +87,11 @@ TEST_F(CarServicesFinder, DealersOfACityComeNearestFirstAndOneOpensItsMarkerPage
 
   // The marker page went to the web view with the place's name encoded, and stayed on this machine.
   const std::string encodedName = "%E4%B8%8A%E6%B5%B7%E6%B0%B8%E8%BE%BEKavlo%204S%E5%BA%97";
-  const std::string log = phone.log();
-  EXPECT_NE(log.find("marker?location=31.1308,121.4106&title=" + encodedName + "&content=021-64128800"), std::string::npos)
-      << log;
   bool served = false;
   for (const auto& line : server->requestLog()) {
-    if (line.dump().find("/map/marker") != std::string::npos) served = line.dump().find("上海永达Kavlo 4S店") != std::string::npos;
+    const std::string text = line.dump();
+    if (text.find("/map/marker?location=31.1308,121.4106&title=" + encodedName + "&content=021-64128800") != std::string::npos)
+      served = text.find("上海永达Kavlo 4S店") != std::string::npos;
   }
   EXPECT_TRUE(served);
 }
