@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "GarageFixture.h"
+#include "app/core/WebPageManager.h"
 #include "app/device/NativeServiceConfig.h"
+#include "app/expand/WebPagePanel.h"
 #include "app/device/WebViewGpsManager.h"
 #include "app/device/WebViewManager.h"
 #include "app/model/GPSVO.h"
@@ -191,12 +193,8 @@ TEST_F(CarServicesFinder, DistancesAreRoundedToWholeMetresOrOneDecimalOfAKilomet
       {0.0243, "24m"},   {0.0625, "63m"},       {0, "0m"},         {0.999, "999m"},
       {0.9996, "1公里"}, {1, "1公里"},          {12.3456, "12.3公里"}, {24.299999999999997, "24.3公里"},
       {20.04, "20公里"}};
-  for (const auto& [km, shown] : cases) {
-    const bool metres = shown.back() == 'm';
-    EXPECT_EQ(ServePlace::distanceText(km),
-              "距离: <font color='#0066af'>" + (metres ? shown.substr(0, shown.size() - 1) + "m" : shown) + "</font>")
-        << km;
-  }
+  for (const auto& [km, shown] : cases)
+    EXPECT_EQ(ServePlace::distanceText(km), "距离: <font color='#0066af'>" + shown + "</font>") << km;
   for (double missing : {std::numeric_limits<double>::quiet_NaN(), -1.0, std::numeric_limits<double>::infinity()})
     EXPECT_EQ(ServePlace::distanceText(missing), "") << missing;
 }
@@ -320,6 +318,18 @@ TEST_F(CarServicesFinderMaps, EachRouteButtonOpensTheRouteFromTheMemberInItsMode
                                  "&region=%E5%8D%97%E4%BA%AC%E5%B8%82&mode=" +
                                  mode + "&output=html&src=yourCompanyName%7CyourAppName&coord_type=wgs84");
   }
+}
+
+TEST_F(CarServicesFinderMaps, OnIosAMapPageOpensInTheWebPagePanel) {
+  auto* place = openSecondDealer();
+  ASSERT_NE(place, nullptr);
+  rt->device().manufacturer = "iOS Apple";
+  press(*place->carBtn());
+  settle();
+  const auto& panel = WebPageManager::getInstance().webPagePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->url().find("mode=driving"), std::string::npos) << panel->url();
+  EXPECT_TRUE(lastMapPage().empty());
 }
 
 }  // namespace
