@@ -236,6 +236,17 @@ TEST_F(CarServicesFinder, TheListShowsTheFoundPlacesAndOpensTheChosenOnesDetail)
   ASSERT_EQ(searches.size(), 2u);
   EXPECT_EQ(searches[1].get("page").toInt32(), 1);
   EXPECT_EQ(searches[1].get("cid").toInt32(), 320100);
+
+  // Another place on the next visit: the detail shows that one.
+  ASSERT_TRUE(answer("general/searchdealer", kDealers));
+  settle(600);
+  resultList()->list()->setSelectedIndex(0);
+  settle();
+  ASSERT_EQ(shownId(), ScreenName::SERVE_STATICON_DETAIL_SCREEN);
+  const auto again = rowsOf<ServeDetailItemRenderer>(*detail()->rows());
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[0]->textLabel()->text(), "上海黄浦Kavlo城市展厅");
+  EXPECT_EQ(again[2]->textLabel()->text(), language("10000222") + "021-6340 8899");
 }
 
 TEST_F(CarServicesFinder, StationModeTitlesThePagesAndTakesOnlyStationResults) {

@@ -57,9 +57,10 @@ void ServeDetailScreen::initialize() {
 void ServeDetailScreen::showPlace(bool isDealer) {
   setTitle(language(isDealer ? kDealerTitleId : kStationTitleId));
   if (!rows_) return;
-  // A new collection each visit, so that every row reads the place of this visit.
+  // New row records each visit (objects, which never equal the last visit's), so that every
+  // row is given its record again and reads the place of this visit.
   platform::runtime::ValueList indexes;
-  for (int i = 0; i < kRowCount; ++i) indexes.emplace_back(i);
+  for (int i = 0; i < kRowCount; ++i) indexes.push_back(Value::object({{"row", i}}));
   rows_->setDataProvider(std::make_shared<controls::ListCollection>(std::move(indexes)));
 }
 

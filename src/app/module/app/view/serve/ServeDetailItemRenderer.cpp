@@ -32,7 +32,7 @@ ServeDetailItemRenderer::ServeDetailItemRenderer() : rowWidth_(Data::getInstance
 
 ServeDetailItemRenderer::~ServeDetailItemRenderer() = default;
 
-int ServeDetailItemRenderer::row() const { return data().isNullish() ? -1 : data().toInt32(); }
+int ServeDetailItemRenderer::row() const { return data().has("row") ? data().get("row").toInt32() : -1; }
 
 void ServeDetailItemRenderer::initialize() {
   DefaultListItemRenderer::initialize();

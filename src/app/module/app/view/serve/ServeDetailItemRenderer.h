@@ -16,7 +16,7 @@ class Image;
 namespace app {
 
 // One of the detail page's three rows about AppModelLocator.serveDetailVO (its data is
-// the row's number): 0 the place's name; 1 its address, a tap opens the marker page;
+// {row: the row's number}): 0 the place's name; 1 its address, a tap opens the marker page;
 // 2 its telephone, a tap dials it. Rows 1 and 2 take their taps on a button over the row.
 class ServeDetailItemRenderer : public platform::controls::DefaultListItemRenderer {
  public:
