@@ -40,4 +40,4 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "Demo club server on http://127.0.0.1:$port/ (member kavlo_demo, password sorvani2014)"
-./build/sorvani --server "http://127.0.0.1:$port/" --probe "http://127.0.0.1:$port/" "$@"
+SORVANI_MAP_URL="http://127.0.0.1:$port/map/" ./build/sorvani --server "http://127.0.0.1:$port/" --probe "http://127.0.0.1:$port/" "$@"

@@ -22,6 +22,7 @@
 #include "app/core/MainConfigManager.h"
 #include "app/core/UIManager.h"
 #include "app/core/mainconfig/ApplicationConfig.h"
+#include "app/device/NativeServiceConfig.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/DesktopAppQuery.h"
 #include "platform/qt/DesktopPushService.h"
@@ -132,6 +133,22 @@ void reportQtShutdown() {
 std::vector<std::string> environmentList(const char* name) {
   const char* text = std::getenv(name);
   return text ? platform::qt::DialogAnswers::split(text) : std::vector<std::string>{};
+}
+
+// The map web service's base address from SORVANI_MAP_URL (a demo or test run points it
+// at the demo server, so that map pages stay on this machine); only a web address with
+// a host is taken, and it gets its closing "/".
+void mapServiceFromEnvironment() {
+  const char* text = std::getenv("SORVANI_MAP_URL");
+  if (!text || !*text) return;
+  std::string url = text;
+  const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  if (!web || url.find("://") + 3 >= url.size()) {
+    runtime::writeDiagnostic("SORVANI_MAP_URL is no web address; the map pages keep their service");
+    return;
+  }
+  if (url.back() != '/') url += '/';
+  app::NativeServiceConfig::mapServiceBaseUrl = url;
 }
 
 // A packaged file as bytes; a missing one is empty and says so.
@@ -327,6 +344,7 @@ int main(int argc, char** argv) {
     settings.assetsDir = (QCoreApplication::applicationDirPath() + QStringLiteral("/assets")).toStdString();
   settings.dialogAnswers = environmentList("SORVANI_DIALOG_ANSWERS");
   settings.installedApps = environmentList("SORVANI_INSTALLED_APPS");
+  mapServiceFromEnvironment();
 
   platform::qt::WindowOptions windowOptions;
   windowOptions.width = options.width;

@@ -24,6 +24,10 @@ class ClubServices : public ClubPart {
   void amend(const std::string& action, const Json& body, const std::string& member, Json& reply) override;
   void reset() override;
 
+  // The map web service's stand-in: the route ("direction") or marker page of a query,
+  // so that the finder's map pages stay on this machine.
+  static std::string mapPage(const std::string& kind, const std::map<std::string, std::string>& query);
+
  private:
   // ---- the finder, hotlines and parts: dealers and stations around the demo position,
   // "carpart/search" (ClubServicesFinder.cpp) ----

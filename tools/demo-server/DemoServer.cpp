@@ -174,6 +174,12 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
     if (auto page = services_.violationPage(q.matches[1].str())) r.set_content(*page, "text/html; charset=utf-8");
     else r.status = 404;
   });
+  // The map web service's route and marker pages of the car services' finder.
+  http_.Get(R"(/map/(direction|marker))", [this](const httplib::Request& q, httplib::Response& r) {
+    std::map<std::string, std::string> query(q.params.begin(), q.params.end());
+    log_.write(q.method, q.path, Json{{"target", q.target}, {"query", query}}.dump());
+    r.set_content(ClubServices::mapPage(q.matches[1], query), "text/html; charset=utf-8");
+  });
   // HEAD requests are routed to the GET handlers, without the body.
   http_.Get(R"(/(.*))", [this](const httplib::Request& q, httplib::Response& r) { get(q, r); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -6,11 +6,13 @@
 namespace app {
 namespace {
 
+// The service's own "|" separators are written "%7C": a bare "|" is no character of a
+// well-formed address, and the web view refuses such an address.
 constexpr std::string_view kRoutePath =
-    "direction?origin=latlng:{0},{1}|name:{2}&destination=latlng:{3},{4}|name:{5}&region={6}&mode={7}"
-    "&output=html&src=yourCompanyName|yourAppName&coord_type=wgs84";
+    "direction?origin=latlng:{0},{1}%7Cname:{2}&destination=latlng:{3},{4}%7Cname:{5}&region={6}&mode={7}"
+    "&output=html&src=yourCompanyName%7CyourAppName&coord_type=wgs84";
 constexpr std::string_view kMarkerPath =
-    "marker?location={0},{1}&title={2}&content={3}&output=html&src=yourCompanyName|yourAppName&coord_type=wgs84";
+    "marker?location={0},{1}&title={2}&content={3}&output=html&src=yourCompanyName%7CyourAppName&coord_type=wgs84";
 
 }  // namespace
 

@@ -78,6 +78,11 @@ TEST_F(AddressBridgeTest, MapTemplatesEncodeEveryValueAndKeepTheirQuery) {
     EXPECT_EQ(markerQuery[1], (std::pair<std::string, std::string>{"title", c.text}));
     EXPECT_EQ(markerQuery[2], (std::pair<std::string, std::string>{"content", "400 820#1"}));
     EXPECT_EQ(marker.find('#'), std::string::npos);
+    // Only characters a well-formed address may hold, so that the web view takes both pages.
+    for (const auto& url : {route, marker})
+      EXPECT_EQ(url.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=%"),
+                std::string::npos)
+          << url;
   }
 }
 

@@ -52,6 +52,8 @@
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
 #include "app/event/WikiEvent.h"
+#include "app/command/app/part/PartSearchCommand.h"
+#include "app/event/PartEvent.h"
 #include "app/module/app/ApplicationScreen.h"
 #include "app/module/app/ApplicationScreenMediator.h"
 #include "app/module/app/mediator/driveAppointment/DriveAppointmentIndexScreenMediator.h"
@@ -76,6 +78,7 @@
 #include "app/module/app/mediator/icar/AddIcarScreenMediator.h"
 #include "app/module/app/mediator/icar/LoveCarScreenMediator.h"
 #include "app/module/app/mediator/icar/MyCarPortCarScreenMediator.h"
+#include "app/module/app/mediator/hotline/HotLineScreenMediator.h"
 #include "app/module/app/mediator/icar/MyIcarServiceScreenMediator.h"
 #include "app/module/app/mediator/kwiki/WikiTabScreenMediator.h"
 #include "app/module/app/mediator/kwiki/SplendidWordsScreenMediator.h"
@@ -118,9 +121,15 @@
 #include "app/module/app/screen/album/AddPhotoScreen.h"
 #include "app/module/app/screen/album/MyAlbumScreen.h"
 #include "app/module/app/screen/album/PicListScreen.h"
+#include "app/module/app/mediator/part/PartResultScreenMediator.h"
+#include "app/module/app/mediator/part/PartSearchScreenMediator.h"
+#include "app/module/app/mediator/serve/ServeDetailScreenMediator.h"
+#include "app/module/app/mediator/serve/ServeGpsScreenMediator.h"
+#include "app/module/app/mediator/serve/ServeStationScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
+#include "app/module/app/screen/hotline/HotLineScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/app/screen/maintainAppointment/MaintainAppointmentIndexScreen.h"
 #include "app/module/app/screen/maintainAppointment/MyMaintainAppointmentScreen.h"
@@ -130,6 +139,11 @@
 #include "app/module/app/screen/icar/account/MyAccountAllScreen.h"
 #include "app/module/app/screen/icar/account/MyCostDetailsScreen.h"
 #include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
+#include "app/module/app/screen/part/PartResultScreen.h"
+#include "app/module/app/screen/part/PartSearchScreen.h"
+#include "app/module/app/screen/serve/ServeDetailScreen.h"
+#include "app/module/app/screen/serve/ServeGpsScreen.h"
+#include "app/module/app/screen/serve/ServeStationScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -180,6 +194,12 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<PicListScreen>().toMediator<PicListScreenMediator>();
   // Outside run mode "app" the upload tab shows its controls and does nothing.
   if (Data::getInstance().appData.isApp()) mediatorMap->map<AddPhotoScreen>().toMediator<AddPhotoScreenMediator>();
+  mediatorMap->map<ServeStationScreen>().toMediator<ServeStationScreenMediator>();
+  mediatorMap->map<ServeGpsScreen>().toMediator<ServeGpsScreenMediator>();
+  mediatorMap->map<ServeDetailScreen>().toMediator<ServeDetailScreenMediator>();
+  mediatorMap->map<HotLineScreen>().toMediator<HotLineScreenMediator>();
+  mediatorMap->map<PartSearchScreen>().toMediator<PartSearchScreenMediator>();
+  mediatorMap->map<PartResultScreen>().toMediator<PartResultScreenMediator>();
 }
 
 // The command rows in mapping order, each a (type, event class) pair; the features' commands join in their places as they land.
@@ -230,6 +250,7 @@ void ApplicationConfig::commands() {
   commandMap->map<AlbumEvent>(AlbumEvent::SET_PIC_EVENT).toCommand<SetPicCommand>();
   commandMap->map<AlbumEvent>(AlbumEvent::DEL_PIC_EVENT).toCommand<DelPicCommand>();
   commandMap->map<AlbumEvent>(AlbumEvent::ADD_PIC_EVENT).toCommand<AlbumAddPicCommand>();
+  commandMap->map<PartEvent>(PartEvent::PART_SEARCH_EVENT).toCommand<PartSearchCommand>();
 }
 
 }  // namespace app

@@ -20,6 +20,12 @@
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
 #include "app/module/app/screen/kwiki/WikiTabScreen.h"
 #include "app/module/app/screen/icar/account/MyIcarAccountScreen.h"
+#include "app/module/app/screen/hotline/HotLineScreen.h"
+#include "app/module/app/screen/part/PartResultScreen.h"
+#include "app/module/app/screen/part/PartSearchScreen.h"
+#include "app/module/app/screen/serve/ServeDetailScreen.h"
+#include "app/module/app/screen/serve/ServeGpsScreen.h"
+#include "app/module/app/screen/serve/ServeStationScreen.h"
 #include "app/module/interactive/ActiveListScreen.h"
 #include "app/module/interactive/CloseAccountScreen.h"
 #include "app/module/interactive/ShoppingCartScreen.h"
@@ -142,6 +148,12 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
   add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());
   add(ScreenName::CLASSIFYWIKI_LIST_SCREEN, ScreenClass::of<ClassifyWikiListScreen>());
+  add(ScreenName::HOTLINE_SCREEN, ScreenClass::of<HotLineScreen>());
+  add(ScreenName::PART_SCREEN, ScreenClass::of<PartSearchScreen>());
+  add(ScreenName::PART_RESULT_SCREEN, ScreenClass::of<PartResultScreen>());
+  add(ScreenName::SERVE_STATION_SCREEN, ScreenClass::of<ServeStationScreen>());
+  add(ScreenName::SERVE_STATICON_GPS_SCREEN, ScreenClass::of<ServeGpsScreen>());
+  add(ScreenName::SERVE_STATICON_DETAIL_SCREEN, ScreenClass::of<ServeDetailScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_ACCOUNT_SCREEN, ScreenClass::of<MyIcarAccountScreen>());

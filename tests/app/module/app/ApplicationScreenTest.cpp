@@ -135,7 +135,7 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   ASSERT_NE(openApplicationTab(), nullptr);
   // Features whose screens later work brings: the navigator refuses the id and the tab stays.
   const std::vector<std::pair<Feature, std::string>> later{
-      {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"}, {Feature::bj, "PART_SCREEN"}, {Feature::rx, "HOTLINE_SCREEN"}};
+      {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"}};
   for (const auto& [feature, id] : later) {
     SCOPED_TRACE(id);
     lines.clear();
@@ -156,7 +156,13 @@ TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
     lines.clear();
     tapFeature(feature);
     EXPECT_EQ(finder.isDealer, dealer);
-    EXPECT_TRUE(logged("Screen with id 'SERVE_STATION_SCREEN' cannot be shown"));
+    EXPECT_EQ(shownId(), "SERVE_STATION_SCREEN");
+    showScreen(ScreenName::APPLICATION_SCREEN);
+  }
+  for (const auto& [feature, id] : {std::pair{Feature::bj, "PART_SCREEN"}, std::pair{Feature::rx, "HOTLINE_SCREEN"}}) {
+    tapFeature(feature);
+    EXPECT_EQ(shownId(), id);
+    showScreen(ScreenName::APPLICATION_SCREEN);
   }
 
   tapFeature(Feature::wz);
