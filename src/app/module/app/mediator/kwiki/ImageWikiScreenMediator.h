@@ -1,35 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "app/mvc/BaseMediator.h"
+#include "app/enum/ScreenName.h"
+#include "app/model/app/WikiImageListVO.h"
+#include "app/module/app/mediator/kwiki/WikiPageMediator.h"
+#include "app/module/app/screen/kwiki/ImageWikiScreen.h"
 
 namespace app {
 
-class BaseList;
-
-// On each arrival of the picture tab: binds the picture page, asks for the list's current
-// page and listens to the tiles; a chosen one opens in the picture viewer.
-class ImageWikiScreenMediator : public BaseMediator {
+// The picture tab: pages of "kwiki/piclists"; a chosen tile opens in the picture viewer.
+class ImageWikiScreenMediator : public WikiPageMediator<ImageWikiScreen, WikiImageListVO> {
  public:
-  ~ImageWikiScreenMediator() override;
-
-  void init(platform::display::Event& e) override;
-  void destroy() override;
-
-  // A missing or empty page is handed on as no data (the first page empties the list,
-  // a later one steps the page counter back); otherwise the page's entries.
-  void setList(const Value& value);
+  ImageWikiScreenMediator()
+      : WikiPageMediator({WikiEvent::IMAGE_EVENT, "wikiImageList", ScreenName::KWIKI_IMGVIEW_SCREEN}) {}
 
   std::string className() const override { return "ImageWikiScreenMediator"; }
-
- private:
-  void request();
-  void onListChange(platform::display::Event& e);
-  void stopListening();
-
-  std::weak_ptr<BaseList> list_;
 };
 
 }  // namespace app

@@ -1,35 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "app/mvc/BaseMediator.h"
+#include "app/enum/ScreenName.h"
+#include "app/model/app/WikiListItemVO.h"
+#include "app/module/app/mediator/kwiki/WikiPageMediator.h"
+#include "app/module/app/screen/kwiki/SplendidWordsScreen.h"
 
 namespace app {
 
-class BaseList;
-
-// On each arrival of the featured tab: binds the featured page, asks for the list's current
-// page and listens to the rows; a chosen entry opens in the entry screen.
-class SplendidWordsScreenMediator : public BaseMediator {
+// The featured tab: pages of "kwiki/index"; a chosen entry opens in the entry screen.
+class SplendidWordsScreenMediator : public WikiPageMediator<SplendidWordsScreen, WikiListItemVO> {
  public:
-  ~SplendidWordsScreenMediator() override;
-
-  void init(platform::display::Event& e) override;
-  void destroy() override;
-
-  // A missing or empty page is handed on as no data (the first page empties the list,
-  // a later one steps the page counter back); otherwise the page's entries.
-  void setList(const Value& value);
+  SplendidWordsScreenMediator()
+      : WikiPageMediator({WikiEvent::INDEX_EVENT, "wikiIndexList", ScreenName::KWIKI_DOC_SCREEN}) {}
 
   std::string className() const override { return "SplendidWordsScreenMediator"; }
-
- private:
-  void request();
-  void onListChange(platform::display::Event& e);
-  void stopListening();
-
-  std::weak_ptr<BaseList> list_;
 };
 
 }  // namespace app

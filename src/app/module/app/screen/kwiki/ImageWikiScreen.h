@@ -8,17 +8,14 @@ namespace app {
 
 // The encyclopedia's third tab ("IMAGEWIKI_SCREEN", "图片百科"): paged tiles of the
 // picture entries; a chosen one opens in the picture viewer.
-class ImageWikiScreen : public WikiTabPage {
+class ImageWikiScreen : public WikiListTabPage {
  public:
   static constexpr double kRoomBelow = 77;
   static constexpr double kTileGap = 20;
 
-  std::string className() const override { return "ImageWikiScreen"; }
+  ImageWikiScreen();
 
- protected:
-  void initSprite() override;
-  void initialize() override;
-  void draw() override;
+  std::string className() const override { return "ImageWikiScreen"; }
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/expand/TabTopScreen.h"
+#include "platform/controls/List.h"
 
 namespace app {
 
@@ -14,6 +15,23 @@ class WikiTabPage : public TabTopScreen {
  protected:
   // The viewport's height less the navigator's top in the home page and `room`.
   double heightBelowNavigatorTop(double room) const;
+};
+
+// A tab page that is one paged list of entries, `roomBelow` short of the viewport's foot.
+class WikiListTabPage : public WikiTabPage {
+ protected:
+  WikiListTabPage(platform::controls::List::ItemRendererFactory rows,
+                  std::shared_ptr<platform::controls::Layout> layout, double roomBelow);
+
+  // The list exists from the screen's making: its mediator may arrive before the screen is laid out.
+  void initSprite() override;
+  void initialize() override;
+  void draw() override;
+
+ private:
+  platform::controls::List::ItemRendererFactory rows_;
+  std::shared_ptr<platform::controls::Layout> layout_;
+  double roomBelow_;
 };
 
 }  // namespace app
