@@ -9,21 +9,10 @@ namespace {
 
 std::string shot(const std::string& name) { return "settle\nshot " + (shotDir() / name).string() + "\n"; }
 
-// Where the member taps what shows no text: the header's add button, the add panel's inputs
-// of name, e-mail, street address and mobile (the form lies in the panel's first screenful),
-// and the default mark of the address list's second row.
+// Where the member taps what shows no text: the header's add button and the default mark of
+// the address list's second row.
 const std::string kAddButton = "tap 590 38\n";
-std::string fillAddPanel(const std::string& name, const std::string& email, const std::string& street,
-                         const std::string& mobile) {
-  return "tap 405 436\ntype " + name + "\ntap 405 522\ntype " + email + "\ntap 405 608\ntype " + street +
-         "\ntap 405 866\ntype " + mobile + "\nwait 300\n";
-}
 const std::string kSecondRowMark = "tap 600 269\n";
-// Opens a picker showing `shown` and picks `entry`, then waits for what the pick brings.
-std::string pick(const std::string& shown, const std::string& entry, const std::string& then) {
-  return "tap-text " + shown + "\nwait-text " + entry + " 3000\nwait 600\ntap-text " + entry + "\nwait-text " + then +
-         " 5000\nwait 600\n";
-}
 
 class AddressBook : public ServerTest {};
 
@@ -33,8 +22,7 @@ TEST_F(AddressBook, AMemberAddsEditsChoosesTheDefaultAndDeletesConsigneeAddresse
       "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kMemberWithoutCar) +
       "tap-text 收货地址\nwait-text 我的收货地址 5000\nwait-text 暂无记录 5000\nwait 800\n" +
       // The first address, through the three region pickers.
-      kAddButton + "wait-text 确认添加 3000\nwait-text 玄武区 5000\nwait 600\n" + pick("江苏省", "浙江省", "上城区") +
-      pick("杭州市", "宁波市", "海曙区") + pick("海曙区", "鄞州区", "鄞州区") +
+      kAddButton + "wait-text 确认添加 3000\n" + pickNingboYinzhou() +
       fillAddPanel("王强", "wq@kavlo-club.cn", "中山东路18号", "13700000000") + shot("address_add.png") +
       "tap-text 确认添加\nwait-text 添加成功 5000\nwait 1500\n" + shot("address_list.png") +
       "dump " + phone.file("list.json").string() + "\n" +

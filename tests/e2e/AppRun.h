@@ -152,6 +152,24 @@ class ServerTest : public ::testing::Test {
 };
 
 // A loopback address where nothing listens: the club server and the probe of an offline phone.
+// The add-address panel, wherever it opens: its inputs of name, e-mail, street address and
+// mobile show no text to tap (they lie in the panel's first screenful).
+inline std::string fillAddPanel(const std::string& name, const std::string& email, const std::string& street,
+                                const std::string& mobile) {
+  return "tap 405 436\ntype " + name + "\ntap 405 522\ntype " + email + "\ntap 405 608\ntype " + street +
+         "\ntap 405 866\ntype " + mobile + "\nwait 300\n";
+}
+// Opens a picker showing `shown` and picks `entry`, then waits for what the pick brings.
+inline std::string pick(const std::string& shown, const std::string& entry, const std::string& then) {
+  return "tap-text " + shown + "\nwait-text " + entry + " 3000\nwait 600\ntap-text " + entry + "\nwait-text " + then +
+         " 5000\nwait 600\n";
+}
+// The region pickers of an add-address panel just opened, walked to 浙江省 宁波市 鄞州区.
+inline std::string pickNingboYinzhou() {
+  return "wait-text 玄武区 5000\nwait 600\n" + pick("江苏省", "浙江省", "上城区") + pick("杭州市", "宁波市", "海曙区") +
+         pick("海曙区", "鄞州区", "鄞州区");
+}
+
 inline const std::string kNowhere = "http://127.0.0.1:9/";
 
 // The request bodies the server got for one action, in order.

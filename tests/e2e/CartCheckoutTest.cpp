@@ -100,3 +100,38 @@ TEST_F(CartCheckout, AMemberFillsTheCartPaysOnceWithThePasswordAndFindsTheOrder)
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(CartCheckout, AMemberWithoutAnAddressAddsOneThroughThePickersAtCheckoutAndPays) {
+  // kavlo_new keeps no address and 800 K币 (fixtures/mall/consignee.json, account/myaccount.json).
+  Device phone("cart-new-address");
+  const std::string script =
+      "wait 1500\n" + leaveGuide() + "wait 1500\n" + logInFromMyTab(kMemberWithoutCar) + kInteractiveTab +
+      "wait 2500\n" + kMallTab + addToCart(kWheelCover) + "tap-text 结算\nwait-text 填写订单 15000\nwait 1500\n" +
+      // Paying without an address opens the add-address panel.
+      "tap-text 立即结算\nwait-text 确认添加 5000\n" + pickNingboYinzhou() +
+      fillAddPanel("赵敏", "zm@kavlo-club.cn", "中山东路18号", "13700000000") + "tap-text 确认添加\nwait-text 添加成功 5000\n" +
+      "wait-text 赵敏 5000\nwait 2500\n" + shot("checkout_new_address_app.png") + "tap-text 请输入账户密码\ntype " +
+      kMemberWithoutCar.password + "\ntap-text 立即结算\nwait-text 订单支付成功 15000\nwait 1000\ndump " +
+      phone.file("placed.json").string() + "\nquit\n";
+  ASSERT_EQ(phone.run(script, server->baseUrl()), 0) << phone.log();
+
+  const auto adds = bodiesOf(*server, "flow", "addconsignee");
+  ASSERT_EQ(adds.size(), 1u) << phone.log();
+  EXPECT_EQ(adds[0].value("province", ""), "330000");
+  EXPECT_EQ(adds[0].value("city", 0), 330200);
+  EXPECT_EQ(adds[0].value("district", 0), 330212);
+  // Checkout asks for the address before it sends anything: one order, paid once.
+  const auto orders = bodiesOf(*server, "flow", "addorder");
+  ASSERT_EQ(orders.size(), 1u) << phone.log();
+  int paid = 0;
+  for (const auto& line : server->requestLog())
+    if (line.value("note", "").rfind("订单 ", 0) == 0) paid += line.value("integral", 0);
+  EXPECT_EQ(paid, 360);
+  EXPECT_TRUE(readDump(phone.file("placed.json")).hasText("订单支付成功"));
+}
+
+}  // namespace
+}  // namespace e2e
