@@ -102,6 +102,8 @@
 #include "app/module/my/MyConcernGoodsScreenMediator.h"
 #include "app/module/my/MyConcernPostScreen.h"
 #include "app/module/my/MyConcernPostScreenMediator.h"
+#include "app/module/my/LoginScreen.h"
+#include "app/module/my/LoginScreenMediator.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/MyScreenMediator.h"
 #include "app/module/my/RegisterScreen.h"
@@ -135,6 +137,7 @@ void GeneralConfig::mediators() {
   mediatorMap->map<DriverBBSDetailAllScreen>().toMediator<DriverBBSDetailAllScreenMediator>();
   mediatorMap->map<DriverBBSDetailScreen>().toMediator<DriverBBSDetailScreenMediator>();
   mediatorMap->map<MyScreen>().toMediator<MyScreenMediator>();
+  mediatorMap->map<LoginScreen>().toMediator<LoginScreenMediator>();
   mediatorMap->map<ChangePasswordPanel>().toMediator<ChangePasswordPanelMediator>();
   mediatorMap->map<RegisterScreen>().toMediator<RegisterScreenMediator>();
   mediatorMap->map<MyFlowScreen>().toMediator<MyFlowScreenMediator>();

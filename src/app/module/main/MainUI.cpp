@@ -44,6 +44,7 @@
 #include "app/module/my/MyCircleScreen.h"
 #include "app/module/my/MyConcernScreen.h"
 #include "app/module/my/MyFriendScreen.h"
+#include "app/module/my/LoginScreen.h"
 #include "app/module/my/MyScreen.h"
 #include "app/module/my/screen/flow/MyFlowScreen.h"
 #include "app/module/my/historyorder/HistoryOrderScreen.h"
@@ -100,6 +101,7 @@ void MainUI::initScreenNavigator() {
   add(ScreenName::INTERACTIVE_SCREEN, ScreenClass::of<InteractiveScreen>());
   add(ScreenName::APPLICATION_SCREEN, ScreenClass::of<ApplicationScreen>());
   add(ScreenName::MY_SCREEN, ScreenClass::of<MyScreen>());
+  add(ScreenName::LOGIN_SCREEN, ScreenClass::of<LoginScreen>());
   add(ScreenName::MY_FLOW_SCREEN, ScreenClass::of<MyFlowScreen>());
   // The order-placed panel opens the history whether or not the "my" tab was ever shown.
   add(ScreenName::HISTORY_ORDER_SCREEN, ScreenClass::of<HistoryOrderScreen>());
