@@ -48,18 +48,18 @@ std::optional<ClubKCard::Json> ClubKCard::answer(const std::string& action, cons
 
 ClubKCard::Json ClubKCard::sendCode(const Json& body, const std::string& member) {
   const std::string mobile = reply::text(body, "mobile");
-  if (!isMobile(mobile)) return reply::error(reply::refusal("请输入正确的手机号码"));
+  if (!isMobile(mobile)) return reply::refusal("请输入正确的手机号码");
   codes_[member] = {mobile, accounts_.issueCode("kcard/msg", mobile, "K卡申领")};
   return Json{{"return", "短信已发送"}};
 }
 
 ClubKCard::Json ClubKCard::apply(const Json& body, const std::string& member) {
-  if (cardInForce(member)) return reply::error(reply::refusal("您已持有Kavlo K卡，无需重复申领"));
+  if (cardInForce(member)) return reply::refusal("您已持有Kavlo K卡，无需重复申领");
   const std::string mobile = reply::text(body, "mobile");
   const std::string code = reply::text(body, "code");
   const auto sent = codes_.find(member);
   if (sent == codes_.end() || sent->second.mobile != mobile || sent->second.code != code || code.empty())
-    return reply::error(reply::refusal("验证码错误，请重新获取"));
+    return reply::refusal("验证码错误，请重新获取");
   codes_.erase(sent);
   const Json card = newCard("kcard/newapply", "虚拟K卡", "已申领");
   cards_[member].push_back(card);
@@ -86,14 +86,14 @@ ClubKCard::Json ClubKCard::activate(const Json& body, const std::string& member)
   auto& cards = cards_[member];
   const auto card = std::find_if(cards.begin(), cards.end(),
                                  [&](const Json& c) { return c.value("card_number", "") == number; });
-  if (number.empty() || card == cards.end()) return reply::error(reply::refusal("K卡卡号不存在，请核对后再试"));
+  if (number.empty() || card == cards.end()) return reply::refusal("K卡卡号不存在，请核对后再试");
   const std::string status = card->value("card_status", "");
-  if (status == "已作废") return reply::error(reply::refusal("该K卡已作废"));
-  if (status == "已激活") return reply::error(reply::refusal("该K卡已激活，无需重复激活"));
+  if (status == "已作废") return reply::refusal("该K卡已作废");
+  if (status == "已激活") return reply::refusal("该K卡已激活，无需重复激活");
   const auto expected = cardCodes_.find(number);
   if (code.empty() || expected == cardCodes_.end() || expected->second != code)
-    return reply::error(reply::refusal("K卡验证码错误"));
-  if (!ownsCar(member, mycar)) return reply::error(reply::refusal("请选择您的爱车"));
+    return reply::refusal("K卡验证码错误");
+  if (!ownsCar(member, mycar)) return reply::refusal("请选择您的爱车");
   cardCodes_.erase(expected);
   (*card)["card_status"] = "已激活";
   (*card)["used_time"] = today();
@@ -103,7 +103,7 @@ ClubKCard::Json ClubKCard::activate(const Json& body, const std::string& member)
 
 ClubKCard::Json ClubKCard::replace(const Json& body, const std::string& member) {
   Json* old = cardInForce(member);
-  if (!old) return reply::error(reply::refusal("您还没有可补领的K卡"));
+  if (!old) return reply::refusal("您还没有可补领的K卡");
   const std::string owner = reply::text(body, "carowner");
   const std::string mobile = reply::text(body, "mobile");
   const std::string province = reply::text(body, "province");
@@ -111,11 +111,11 @@ ClubKCard::Json ClubKCard::replace(const Json& body, const std::string& member) 
   const std::string district = reply::text(body, "district");
   const std::string address = reply::text(body, "address");
   const auto reason = reply::intOf(body, "applyreason");
-  if (owner.empty()) return reply::error(reply::refusal("请输入车主姓名"));
-  if (!isMobile(mobile)) return reply::error(reply::refusal("请输入正确的手机号码"));
+  if (owner.empty()) return reply::refusal("请输入车主姓名");
+  if (!isMobile(mobile)) return reply::refusal("请输入正确的手机号码");
   if (province.empty() || city.empty() || district.empty() || address.empty())
-    return reply::error(reply::refusal("请填写完整的物流地址"));
-  if (!reason || (*reason != 1 && *reason != 2)) return reply::error(reply::refusal("请选择申请缘由"));
+    return reply::refusal("请填写完整的物流地址");
+  if (!reason || (*reason != 1 && *reason != 2)) return reply::refusal("请选择申请缘由");
   const std::string oldNumber = old->value("card_number", "");
   (*old)["card_status"] = "已作废";
   cardCodes_.erase(oldNumber);
