@@ -271,7 +271,7 @@ TEST_F(KCardForms, ReplacementChecksStopAtTheFirstFailureAndSendOnce) {
   EXPECT_EQ(bodiesOf("kcard/index").size(), listsBefore + 1);
 }
 
-TEST_F(KCardForms, ASubmitWithoutAPictureAnswerSendsNothingAndSaysNothing) {
+TEST_F(KCardForms, ASubmitWithoutThePicturesAnswerSendsNothingAndSaysNothing) {
   auto* form = openForm<KCardReplacementScreen>("已激活");
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(answer("general/district", kProvinces));
@@ -284,6 +284,10 @@ TEST_F(KCardForms, ASubmitWithoutAPictureAnswerSendsNothingAndSaysNothing) {
   form->codeInput()->setText("");
   trigger(*form->submitBtn());
   EXPECT_EQ(notice(), "");
+  EXPECT_TRUE(bodiesOf("kcard/oldapply").empty());
+  // A picture without its answer (as the saved copy restores one) is no answer to match.
+  ASSERT_TRUE(answer("general/verification", R"({"array":{"img":"verify/k7q2.png"}})"));
+  trigger(*form->submitBtn());
   EXPECT_TRUE(bodiesOf("kcard/oldapply").empty());
 }
 

@@ -65,7 +65,11 @@ void KCardReplacementScreenMediator::setVerification(const Value& value) {
   auto verification = value.as<VerificationVO>();
   auto screen = view();
   if (!verification || !screen) return;
-  expected_ = verification->code.value_or("");
+  // A picture restored from the saved copy has no answer: nothing can be checked against it.
+  if (verification->code && !verification->code->empty())
+    expected_ = *verification->code;
+  else
+    expected_.reset();
   const std::string path = verification->img.value_or("");
   if (path.empty()) return;
   // The picture may come after the member has left the form; the form is kept and shows it then.
