@@ -42,11 +42,13 @@ bool holdsSession(const Value& copy) {
 }
 
 // Takes the pass key out of a copy: the store's own, and a member record's should a reply
-// have filled it (its field is meant to stay empty).
+// have filled it (its field is meant to stay empty). The answer of the last verification
+// picture goes too: it serves the form that shows the picture, for this run only.
 void withoutKeys(Value& copy) {
   if (!copy.isObject()) return;
   copy.remove("passKey");
   if (Value role = copy.get("roleVO"); role.isObject()) role.remove("passKey");
+  if (Value verification = copy.get("verification"); verification.isObject()) verification.remove("code");
 }
 
 }  // namespace

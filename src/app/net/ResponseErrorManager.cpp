@@ -52,7 +52,7 @@ void ResponseErrorManager::netError(const platform::runtime::HttpError& event,
   auto& scheduler = *platform::runtime::Runtime::current().scheduler;
   if (monitor) {
     monitor->responeDate = scheduler.now();
-    monitor->setResponeString(event.received);
+    monitor->setResponeString(ResponseManager::keptReply(monitor->action.value_or(""), event.received));
     monitor->clintCompleteData = scheduler.now();
     ResponseManager::fileLater(monitor);
   }

@@ -46,7 +46,7 @@ void ResponseManager::complete(std::string_view action, const std::string& event
   }
   if (monitor) {
     monitor->responeDate = scheduler().now();
-    monitor->setResponeString(event);
+    monitor->setResponeString(keptReply(action, event));
   }
 
   Value data;
@@ -88,6 +88,11 @@ void ResponseManager::addMonitor(const std::shared_ptr<MonitorNetVO>& monitor, c
   if (data.has("excl")) monitor->sRuningTime = data.get("excl").toNumber();
   monitor->clintCompleteData = scheduler().now();
   fileLater(monitor);
+}
+
+std::string ResponseManager::keptReply(std::string_view action, std::string_view text) {
+  if (action == ServiceList::GENERAL_VERIFICATION) return Log::redactKeys(text, {"code"});
+  return std::string(text);
 }
 
 void ResponseManager::fileLater(const std::shared_ptr<MonitorNetVO>& monitor) {

@@ -57,6 +57,10 @@ class ResponseManager {
 
   // Files the record in the exchange monitor kFileDelayMs from now.
   static void fileLater(const std::shared_ptr<MonitorNetVO>& monitor);
+
+  // A reply text as the diagnostics and the exchange monitor keep it: a verification
+  // picture's answer hidden, which only the form that shows the picture may know.
+  static std::string keptReply(std::string_view action, std::string_view text);
 };
 
 }  // namespace app

@@ -297,7 +297,8 @@ void Service::onComplete(runtime::HttpRequestId id, const runtime::HttpReply& re
       // A reply too large to parse is not copied for the diagnostics either, and no reply is
       // when they are off: turning its escapes into characters costs as much as parsing it.
       if (Log::verbose && reply.text.size() <= ResponseManager::kMaxReplyBytes)
-        Log::print("Service", currentCommandName(), "[response]", now(), unescapeUnicode(reply.text));
+        Log::print("Service", currentCommandName(), "[response]", now(),
+                   unescapeUnicode(ResponseManager::keptReply(action, reply.text)));
       ResponseManager::getInstance().complete(action, reply.text, resultFun, monitor, endList);
     }
   } catch (const std::exception& e) {

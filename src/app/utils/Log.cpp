@@ -1,6 +1,7 @@
 #include "app/utils/Log.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -96,7 +97,8 @@ std::string redactEscapedToken(std::string_view token) {
 }
 
 // Pass one: values of secret keys in JSON text, wherever the JSON stands in the text.
-std::string redactJsonKeys(std::string_view s) {
+std::string redactJsonKeys(std::string_view s,
+                           const std::function<bool(std::string_view)>& isSecret = Log::isSecretKey) {
   std::string out;
   out.reserve(s.size());
   std::size_t i = 0;
@@ -112,7 +114,7 @@ std::string redactJsonKeys(std::string_view s) {
     const std::string_view token = s.substr(i, end - i);
     const std::size_t colon = skipSpace(s, end);
     const bool isKey = colon < s.size() && s[colon] == ':';
-    if (isKey && token.size() >= 2 && Log::isSecretKey(token.substr(1, token.size() - 2))) {
+    if (isKey && token.size() >= 2 && isSecret(token.substr(1, token.size() - 2))) {
       const std::size_t valueStart = skipSpace(s, colon + 1);
       out.append(s.substr(i, valueStart - i));
       out += '"';
@@ -189,6 +191,16 @@ bool Log::isSecretKey(std::string_view key) {
 std::string Log::redactText(std::string_view text) {
   if (!mentionsSecret(text)) return std::string(text);
   return redactFormFields(redactJsonKeys(text));
+}
+
+std::string Log::redactKeys(std::string_view text, std::initializer_list<std::string_view> keys) {
+  std::string out = redactText(text);
+  const auto named = [&keys](std::string_view key) {
+    for (const auto k : keys)
+      if (equalsIgnoreCase(key, k)) return true;
+    return false;
+  };
+  return redactJsonKeys(out, named);
 }
 
 std::string Log::textForm(const Value& v) {

@@ -48,6 +48,9 @@ class Log {
   static std::string textForm(const Value& v);
   // A text with the values of its secret keys replaced by "***".
   static std::string redactText(std::string_view text);
+  // JSON text with the values of the named keys (any letter case, at any depth) replaced
+  // by "***" as well: the fields that one reply alone makes secret.
+  static std::string redactKeys(std::string_view text, std::initializer_list<std::string_view> keys);
   // Whether a key names a secret (any letter case).
   static bool isSecretKey(std::string_view key);
 

@@ -49,6 +49,9 @@
 #include "app/command/app/icar/account/DelfeeCommand.h"
 #include "app/core/Data.h"
 #include "app/event/AlbumEvent.h"
+#include "app/command/app/kcard/KCardActiveCommand.h"
+#include "app/command/app/kcard/KCardOldApplyCommand.h"
+#include "app/command/app/kcard/KcardCreditCommand.h"
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
 #include "app/event/WikiEvent.h"
@@ -126,6 +129,8 @@
 #include "app/module/app/mediator/serve/ServeDetailScreenMediator.h"
 #include "app/module/app/mediator/serve/ServeGpsScreenMediator.h"
 #include "app/module/app/mediator/serve/ServeStationScreenMediator.h"
+#include "app/module/app/mediator/kcard/KCardActiveScreenMediator.h"
+#include "app/module/app/mediator/kcard/KCardReplacementScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -144,6 +149,8 @@
 #include "app/module/app/screen/serve/ServeDetailScreen.h"
 #include "app/module/app/screen/serve/ServeGpsScreen.h"
 #include "app/module/app/screen/serve/ServeStationScreen.h"
+#include "app/module/app/screen/kcard/KCardActivatingScreen.h"
+#include "app/module/app/screen/kcard/KCardReplacementScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -158,6 +165,8 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<KCardIntroScreen>().toMediator<KCardIntroScreenMediator>();
   mediatorMap->map<MyKCardScreen>().toMediator<MyKCardScreenMediator>();
   mediatorMap->map<KCardApplyScreen>().toMediator<KCardApplyScreenMediator>();
+  mediatorMap->map<KCardActivatingScreen>().toMediator<KCardActiveScreenMediator>();
+  mediatorMap->map<KCardReplacementScreen>().toMediator<KCardReplacementScreenMediator>();
   mediatorMap->map<LoveCarScreen>().toMediator<LoveCarScreenMediator>();
   mediatorMap->map<MyCarPortCarScreen>().toMediator<MyCarPortCarScreenMediator>();
   mediatorMap->map<AddIcarScreen>().toMediator<AddIcarScreenMediator>();
@@ -208,6 +217,9 @@ void ApplicationConfig::commands() {
   commandMap->map<KCardEvent>(KCardEvent::INDEX_EVENT).toCommand<KCardIndexCommand>();
   commandMap->map<KCardEvent>(KCardEvent::PHONEMSG_EVENT).toCommand<KCardPhoneMsgCommand>();
   commandMap->map<KCardEvent>(KCardEvent::NEW_APPLY_EVENT).toCommand<KCardNewApplyCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::ACTIVE_EVENT).toCommand<KCardActiveCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::OLD_APPLY_EVENT).toCommand<KCardOldApplyCommand>();
+  commandMap->map<KCardEvent>(KCardEvent::CREATE_CARD_EVENT).toCommand<KcardCreditCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_INFO_EVENT).toCommand<CarInfoCommand>();
   commandMap->map<CarEvent>(CarEvent::ADD_EVENT).toCommand<CarAddCommand>();
   commandMap->map<CarEvent>(CarEvent::SET_EVENT).toCommand<CarSetCommand>();

@@ -64,6 +64,8 @@ void KCardApplyScreen::draw() {
   if (!title_) return;
   title_->setPosition(kInset, kInset);
   table_->setPosition(kInset, title_->y() + title_->height() + kInset);
+  // The table's rows are laid out when it validates: only then is its height the rows'.
+  table_->validate();
   submitBtn_->validate();
   submitBtn_->setX((viewportWidth() - submitBtn_->width()) / 2);
   submitBtn_->setY(table_->y() + table_->height() + kSubmitGap);

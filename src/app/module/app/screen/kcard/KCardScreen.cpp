@@ -1,12 +1,17 @@
 #include "app/module/app/screen/kcard/KCardScreen.h"
 
+#include "app/core/ScreenManager.h"
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
+#include "app/expand/BaseScreenNavigator.h"
+#include "app/expand/BaseScreenNavigatorItem.h"
 #include "app/expand/IconButton.h"
 #include "app/expand/TopHeader.h"
 #include "app/module/app/mediator/AppModelLocator.h"
+#include "app/module/app/screen/kcard/KCardActivatingScreen.h"
 #include "app/module/app/screen/kcard/KCardApplyScreen.h"
 #include "app/module/app/screen/kcard/KCardIntroScreen.h"
+#include "app/module/app/screen/kcard/KCardReplacementScreen.h"
 #include "app/module/app/screen/kcard/MyKCardScreen.h"
 #include "app/themes/AssetsManager.h"
 
@@ -37,6 +42,14 @@ void KCardScreen::initialize() {
                std::vector<DisplayObjectPtr>{homeBtn_});
   addEventListener(display::Event::ADDED_TO_STAGE, this, &KCardScreen::onAddedToStage);
   BannerTabScreen::initialize();
+  // The two forms sit in the tab area too, each made on its first show and kept.
+  auto& screens = ScreenManager::getInstance();
+  _navigator->addScreen(std::string(ScreenName::KCARD_ACTIVATING_SCREEN),
+                        std::make_shared<BaseScreenNavigatorItem>(
+                            screens.generateScreen(ScreenClass::of<KCardActivatingScreen>(), false)));
+  _navigator->addScreen(std::string(ScreenName::KCARD_REPLACEMENT_SCREEN),
+                        std::make_shared<BaseScreenNavigatorItem>(
+                            screens.generateScreen(ScreenClass::of<KCardReplacementScreen>(), false)));
 }
 
 void KCardScreen::onAddedToStage(display::Event& event) {
@@ -62,6 +75,13 @@ void KCardScreen::btnGroup_changeHandler(display::Event& event) { BannerTabScree
 
 void KCardScreen::applyBackHandler() {
   if (_btnGroup) _btnGroup->setSelectedIndex(kMyCardTab);
+}
+
+void KCardScreen::showForm(std::string_view id) {
+  if (id != ScreenName::KCARD_ACTIVATING_SCREEN && id != ScreenName::KCARD_REPLACEMENT_SCREEN) return;
+  if (!_btnGroup || !_navigator) return;
+  _btnGroup->setSelectedIndex(-1);
+  _navigator->showScreenWithData(std::string(id));
 }
 
 void KCardScreen::dispatchBackHandler() { UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/expand/BannerTabScreen.h"
 
@@ -10,6 +11,8 @@ namespace app {
 // The K卡 membership card ("KCARD_SCREEN"): the card's banner over three tabs that scroll
 // with it as one page: the introduction, the member's card and the application. Shown
 // with {mykcard} it opens on the member's card. Back and home show the application tab.
+// The card's activation and replacement forms are shown in the same tab area, from the
+// member's card, without tab buttons of their own (showForm).
 class KCardScreen : public BannerTabScreen {
  public:
   static constexpr const char* kTitleId = "10000091";  // "KavloK卡"
@@ -23,6 +26,10 @@ class KCardScreen : public BannerTabScreen {
 
   // Shows the member's card (after a successful application or replacement).
   void applyBackHandler();
+  // Shows the activation ("KCARD_ACTIVATING_SCREEN") or the replacement form
+  // ("KCARD_REPLACEMENT_SCREEN") in the tab area; no tab is selected meanwhile, so that
+  // any tab button leads away from the form.
+  void showForm(std::string_view id);
 
   const std::shared_ptr<platform::controls::Button>& backBtn() const { return backBtn_; }
   const std::shared_ptr<platform::controls::Button>& homeBtn() const { return homeBtn_; }

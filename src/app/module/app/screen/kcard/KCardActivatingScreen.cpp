@@ -1,0 +1,77 @@
+#include "app/module/app/screen/kcard/KCardActivatingScreen.h"
+
+#include "app/expand/FormTableSprit.h"
+#include "app/expand/MyPickerList.h"
+#include "app/module/general/GeneralModelLocator.h"
+#include "app/themes/AssetsManager.h"
+#include "app/themes/FontManager.h"
+#include "app/themes/MyTheme.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/TextField.h"
+
+namespace app {
+
+namespace controls = platform::controls;
+namespace display = platform::display;
+using platform::runtime::Value;
+
+namespace {
+
+TabDataVO row(const std::string& title, Value content, unsigned type) {
+  return TabDataVO(Value::object({{"title", Value(title)}, {"content", std::move(content)}}), type);
+}
+
+std::shared_ptr<controls::TextInput> input(const std::string& name) {
+  auto field = std::make_shared<controls::TextInput>();
+  field->setName(name);
+  return field;
+}
+
+}  // namespace
+
+KCardActivatingScreen::KCardActivatingScreen() : TabTopScreen(false) {}
+
+KCardActivatingScreen::~KCardActivatingScreen() = default;
+
+void KCardActivatingScreen::initSprite() {
+  // Made with the screen: its mediator may arrive before the screen is laid out.
+  numInput_ = input("cardNumberInput");
+  codeInput_ = input("cardCodeInput");
+  carPicker_ = GeneralModelLocator::getPickerList(AssetsManager::getInstance().getLanguage(kCarPromptId));
+  carPicker_->setName("carPicker");
+  submitBtn_ = std::make_shared<controls::Button>();
+  submitBtn_->setStyleName(MyTheme::RED_BIG_BTN);
+  submitBtn_->setLabel("立即激活K卡");
+  table_ = std::make_shared<FormTableSprit>(std::vector<TabDataVO>{
+      row("K卡卡号:", Value(numInput_), TabDataVO::INPUT_TYPE),
+      row("K卡验证码:", Value(codeInput_), TabDataVO::INPUT_TYPE),
+      row("我的爱车:", Value(carPicker_), TabDataVO::CHOOSE_TYPE)});
+  const auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLU_BIG_TITLE_TEXTFORMAT);
+  title_ = std::make_shared<display::TextField>(0, 0, "K卡激活信息", format ? *format : display::TextFormat{});
+  title_->setAutoSize(display::TextField::AutoSize::Both);
+  title_->setTouchable(false);
+}
+
+void KCardActivatingScreen::initialize() {
+  addChild(title_);
+  addChild(table_);
+  addChild(submitBtn_);
+  TabTopScreen::initialize();
+}
+
+void KCardActivatingScreen::draw() {
+  TabTopScreen::draw();
+  if (!title_) return;
+  title_->setPosition(kInset, kInset);
+  table_->setPosition(kInset, title_->y() + title_->height() + kInset);
+  // The table's rows are laid out when it validates: only then is its height the rows'.
+  table_->validate();
+  submitBtn_->validate();
+  submitBtn_->setX((viewportWidth() - submitBtn_->width()) / 2);
+  submitBtn_->setY(table_->y() + table_->height() + kSubmitGap);
+}
+
+double KCardActivatingScreen::contentHeight() const { return submitBtn_->y() + submitBtn_->height() + kRoomBelow; }
+
+}  // namespace app
