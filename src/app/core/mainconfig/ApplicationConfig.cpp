@@ -35,8 +35,12 @@
 #include "app/command/app/kcard/KCardIndexCommand.h"
 #include "app/command/app/kcard/KCardPhoneMsgCommand.h"
 #include "app/command/app/kcard/KCardNewApplyCommand.h"
+#include "app/command/app/friendmeet/FriendMeetIntroCommand.h"
+#include "app/command/app/friendmeet/PDLApplyCommand.h"
+#include "app/command/app/friendmeet/PDLAgainCommand.h"
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
+#include "app/event/FriendMeetEvent.h"
 #include "app/event/WikiEvent.h"
 #include "app/module/app/ApplicationScreen.h"
 #include "app/module/app/ApplicationScreenMediator.h"
@@ -95,6 +99,11 @@
 #include "app/module/app/mediator/kcard/KCardIntroScreenMediator.h"
 #include "app/module/app/mediator/kcard/MyKCardScreenMediator.h"
 #include "app/module/app/mediator/kcard/KCardApplyScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RidersPrivilegeTabScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RiderPrivilegeInforScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RiderPrivilegeJoinScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/JoinActivityScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/JoinResultScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -104,6 +113,11 @@
 #include "app/module/app/screen/kcard/KCardIntroScreen.h"
 #include "app/module/app/screen/kcard/MyKCardScreen.h"
 #include "app/module/app/screen/kcard/KCardApplyScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RidersPrivilegeTabScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RiderPrivilegeInforScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RiderPrivilegeJoinScreen.h"
+#include "app/module/app/screen/ridersPrivilege/JoinActivityScreen.h"
+#include "app/module/app/screen/ridersPrivilege/JoinResultScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -118,6 +132,11 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<KCardIntroScreen>().toMediator<KCardIntroScreenMediator>();
   mediatorMap->map<MyKCardScreen>().toMediator<MyKCardScreenMediator>();
   mediatorMap->map<KCardApplyScreen>().toMediator<KCardApplyScreenMediator>();
+  mediatorMap->map<RidersPrivilegeTabScreen>().toMediator<RidersPrivilegeTabScreenMediator>();
+  mediatorMap->map<RiderPrivilegeInforScreen>().toMediator<RiderPrivilegeInforScreenMediator>();
+  mediatorMap->map<RiderPrivilegeJoinScreen>().toMediator<RiderPrivilegeJoinScreenMediator>();
+  mediatorMap->map<JoinActivityScreen>().toMediator<JoinActivityScreenMediator>();
+  mediatorMap->map<JoinResultScreen>().toMediator<JoinResultScreenMediator>();
   mediatorMap->map<LoveCarScreen>().toMediator<LoveCarScreenMediator>();
   mediatorMap->map<MyCarPortCarScreen>().toMediator<MyCarPortCarScreenMediator>();
   mediatorMap->map<AddIcarScreen>().toMediator<AddIcarScreenMediator>();
@@ -155,6 +174,9 @@ void ApplicationConfig::commands() {
   commandMap->map<KCardEvent>(KCardEvent::INDEX_EVENT).toCommand<KCardIndexCommand>();
   commandMap->map<KCardEvent>(KCardEvent::PHONEMSG_EVENT).toCommand<KCardPhoneMsgCommand>();
   commandMap->map<KCardEvent>(KCardEvent::NEW_APPLY_EVENT).toCommand<KCardNewApplyCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::FRIENDMEET_INTRO).toCommand<FriendMeetIntroCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::APPLY_EVENT).toCommand<PDLApplyCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::AGAIN_EVENT).toCommand<PDLAgainCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_INFO_EVENT).toCommand<CarInfoCommand>();
   commandMap->map<CarEvent>(CarEvent::ADD_EVENT).toCommand<CarAddCommand>();
   commandMap->map<CarEvent>(CarEvent::SET_EVENT).toCommand<CarSetCommand>();

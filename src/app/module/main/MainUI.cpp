@@ -14,6 +14,7 @@
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/app/screen/kcard/KCardScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RidersPrivilegeTabScreen.h"
 #include "app/module/app/screen/kwiki/ClassifyWikiListScreen.h"
 #include "app/module/app/screen/kwiki/ImgInfoScreen.h"
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
@@ -133,6 +134,7 @@ void MainUI::addApplicationScreen() {
   add(ScreenName::DRIVEAPPOINTMENT_SCREEN, ScreenClass::of<DriveAppointmentTabScreen>());
   add(ScreenName::MAINTAINAPPOINTMENT_SCREEN, ScreenClass::of<MaintainAppointmentTabScreen>());
   add(ScreenName::BREAK_RULE_SEARCH_SCREEN, ScreenClass::of<BreakRuleScreen>());
+  add(ScreenName::RIDERSPRIVILEGE_TAB_SCREEN, ScreenClass::of<RidersPrivilegeTabScreen>());
   add(ScreenName::LOVE_CAR_SCREEN, ScreenClass::of<LoveCarScreen>());
   add(ScreenName::MY_CARPORT_SCREEN, ScreenClass::of<MyCarportScreen>());
   add(ScreenName::MY_CARSERVICE_SCREEN, ScreenClass::of<MyIcarServiceScreen>());
