@@ -126,8 +126,9 @@ TEST_F(Referral, TheIntroductionShowsTheEndDateTheRewardsWithAValueAndKeepsTheAg
   EXPECT_NE(shownTab<RiderPrivilegeJoinScreen>(), nullptr);
 
   // Each opening starts unticked.
-  campaign()->clear();
+  campaign()->btnGroup()->setSelectedIndex(RidersPrivilegeTabScreen::kIntroTab);
   settle();
+  ASSERT_NE(shownTab<RiderPrivilegeInforScreen>(), nullptr);
   press(*shownTab<RiderPrivilegeInforScreen>()->introBtn);
   settle();
   EXPECT_TRUE(isOpen(panel.get()));
