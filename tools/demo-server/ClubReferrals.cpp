@@ -44,16 +44,16 @@ std::optional<ClubReferrals::Json> ClubReferrals::answer(const std::string& acti
 
 ClubReferrals::Json ClubReferrals::apply(const Json& body, const std::string& member) {
   for (const auto& needed : kNeeded)
-    if (reply::text(body, needed.key).empty()) return reply::error(reply::refusal(needed.refusal));
+    if (reply::text(body, needed.key).empty()) return reply::refusal(needed.refusal);
   const std::string prospective = reply::text(body, "prospectivemobile");
-  if (!isMobile(prospective)) return reply::error(reply::refusal("请输入正确的意向购车人手机号码"));
+  if (!isMobile(prospective)) return reply::refusal("请输入正确的意向购车人手机号码");
   if (!reply::intOf(body, "brand") || !reply::intOf(body, "carsets"))
-    return reply::error(reply::refusal("请选择意向车型"));
+    return reply::refusal("请选择意向车型");
   // One recommendation per prospective buyer, whoever made it.
   for (const auto& [uid, made] : referrals_)
     for (const Json& earlier : made)
       if (earlier.value("prospectivemobile", "") == prospective)
-        return reply::error(reply::refusal("该意向购车人已被推荐过，同一位意向购车人只能被推荐一次"));
+        return reply::refusal("该意向购车人已被推荐过，同一位意向购车人只能被推荐一次");
   const int id = nextId_++;
   Json result{{"applyid", 7000 + id},
               {"comusername", reply::text(body, "comusername")},
@@ -75,7 +75,7 @@ ClubReferrals::Json ClubReferrals::apply(const Json& body, const std::string& me
 ClubReferrals::Json ClubReferrals::again(const Json& body, const std::string& member) {
   const auto id = reply::intOf(body, "applyid");
   auto mine = referrals_.find(member);
-  if (!id || mine == referrals_.end()) return reply::error(reply::refusal("没有找到您的推荐记录"));
+  if (!id || mine == referrals_.end()) return reply::refusal("没有找到您的推荐记录");
   for (Json& kept : mine->second)
     if (kept.value("applyid", 0) == *id) {
       kept["times"] = kept.value("times", 1) + 1;
@@ -83,7 +83,7 @@ ClubReferrals::Json ClubReferrals::again(const Json& body, const std::string& me
       accounts_.log().note("再次推荐 " + std::to_string(*id), Json{{"action", "pdl/again"}, {"uid", member}, {"applyid", *id}});
       return Json{{"return", "推荐信息已再次提交"}, {"array", kept}};
     }
-  return reply::error(reply::refusal("没有找到您的推荐记录"));
+  return reply::refusal("没有找到您的推荐记录");
 }
 
 void ClubReferrals::reset() {
