@@ -60,12 +60,18 @@ void JoinActivityScreenMediator::init(display::Event&) {
   auto textOf = [](const Value& value) { return value.isString() ? value.toString() : std::string(); };
   bindSetter(
       [weak, textOf](const Value& value) {
-        if (auto f = weak.lock(); f && value.isString()) f->introText->setText(textOf(value));
+        if (auto f = weak.lock(); f && value.isString()) {
+          f->introText->setText(textOf(value));
+          f->invalidate();
+        }
       },
       store, "applyintro");
   bindSetter(
       [weak, textOf](const Value& value) {
-        if (auto f = weak.lock(); f && value.isString()) f->statementText->setText(textOf(value));
+        if (auto f = weak.lock(); f && value.isString()) {
+          f->statementText->setText(textOf(value));
+          f->invalidate();
+        }
       },
       store, "applysm");
   firstModels_ = true;

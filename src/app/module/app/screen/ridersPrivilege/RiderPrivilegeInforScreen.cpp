@@ -1,5 +1,7 @@
 #include "app/module/app/screen/ridersPrivilege/RiderPrivilegeInforScreen.h"
 
+#include <algorithm>
+
 #include "app/core/Data.h"
 #include "app/module/app/screen/ridersPrivilege/RidersPrivilegeTabScreen.h"
 #include "app/module/my/AccountForm.h"
@@ -146,7 +148,8 @@ void RiderPrivilegeInforScreen::placeBox(display::Image& box, controls::Label& t
   title.setPosition(box.x() + kTitleInset, box.y() + kTitleInset);
   title.setWidth(box.width() - 2 * kTitleInset);
   title.validate();
-  double offset = kFirstRowOffset;
+  // The rows start under the title, however many lines the title wraps to.
+  double offset = std::max(kFirstRowOffset, title.height() + kTitleInset);
   double height = naturalHeight;
   for (auto& [name, value] : rows) {
     name->validate();
