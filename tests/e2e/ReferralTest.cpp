@@ -24,9 +24,12 @@ TEST_F(Referral, AMemberRecommendsAProspectiveBuyerAndSeesTheResult) {
       "tap 400 1086\nwait-text 车主专享 5000\nsettle\ntap-text 推荐购车\nwait-text 老车主活动通道 5000\n"
       "wait-text 2000 K币 5000\nwait 2500\n" + shot("referral_intro.png") +
       "dump " + phone.file("intro.json").string() + "\n" +
-      // The join form fills its pickers by itself, down to a dealer.
-      "tap-text 参加活动\nwait-text 推荐购车信息 5000\nwait 4000\n" +
-      shot("referral_join_top.png") + kScrollDown +
+      // The rules' foot, the agreement, and its tick leading to the join form, which fills
+      // its pickers by itself down to a dealer.
+      kScrollDown + "wait-text 老车主活动通道 3000\n" + shot("referral_intro_rules.png") +
+      "tap-text 老车主活动通道\nwait-text 我已阅读并同意活动规则 3000\nwait 800\n" + shot("referral_agreement.png") +
+      "tap-text 我已阅读并同意活动规则\nwait-text 推荐购车信息 5000\nwait 4000\n" +
+      shot("referral_join_top.png") + "drag 60 900 60 400 600\nwait 1200\n" +
       "tap-name proName\ntype 王小明\ntap-name proMobile\ntype 13912345678\n"
       "tap-name proEmail\ntype wxm@example.com\ntap-name proZipcode\ntype 210000\n"
       "tap-name proAddress\ntype 江苏省南京市\ntap-name proDetailAddress\ntype 玄武区中山路1号\nwait 500\n" +
