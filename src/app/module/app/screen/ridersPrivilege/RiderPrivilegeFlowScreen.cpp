@@ -15,6 +15,8 @@ RiderPrivilegeFlowScreen::~RiderPrivilegeFlowScreen() = default;
 
 void RiderPrivilegeFlowScreen::initialize() {
   BaseScreen::initialize();
+  // Each arrival lays the tab out again, so that the tab area is the picture's height again.
+  addEventListener(display::Event::ADDED_TO_STAGE, this, &RiderPrivilegeFlowScreen::onArrived);
   std::weak_ptr<RiderPrivilegeFlowScreen> self = std::static_pointer_cast<RiderPrivilegeFlowScreen>(sharedFromThis());
   ResoucesManager::getInstance().setData(
       [self](const std::shared_ptr<display::Texture>& texture) {
@@ -28,6 +30,8 @@ void RiderPrivilegeFlowScreen::initialize() {
       },
       kPicturePath);
 }
+
+void RiderPrivilegeFlowScreen::onArrived(display::Event&) { invalidate(); }
 
 void RiderPrivilegeFlowScreen::draw() {
   BaseScreen::draw();

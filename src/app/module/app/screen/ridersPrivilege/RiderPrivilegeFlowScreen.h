@@ -33,6 +33,8 @@ class RiderPrivilegeFlowScreen : public BaseScreen {
   void draw() override;
 
  private:
+  void onArrived(platform::display::Event& e);
+
   std::shared_ptr<platform::display::Image> picture_;
 };
 
