@@ -24,6 +24,9 @@ TEST_F(Referral, AMemberRecommendsAProspectiveBuyerAndSeesTheResult) {
       "tap 400 1086\nwait-text 车主专享 5000\nsettle\ntap-text 推荐购车\nwait-text 老车主活动通道 5000\n"
       "wait-text 2000 K币 5000\nwait 2500\n" + shot("referral_intro.png") +
       "dump " + phone.file("intro.json").string() + "\n" +
+      // The flow tab's picture, and back to the introduction.
+      "tap-text 活动流程\nwait 2500\n" + shot("referral_flow.png") + "dump " + phone.file("flow.json").string() + "\n" +
+      "tap-text 活动介绍\nwait-text 老车主活动通道 5000\nwait 2500\n" +
       // The rules' foot, the agreement, and its tick leading to the join form, which fills
       // its pickers by itself down to a dealer.
       kScrollDown + "wait-text 老车主活动通道 3000\n" + shot("referral_intro_rules.png") +
@@ -42,6 +45,9 @@ TEST_F(Referral, AMemberRecommendsAProspectiveBuyerAndSeesTheResult) {
   const Seen intro = readDump(phone.file("intro.json"));
   EXPECT_TRUE(intro.hasText("免费基础保养一次"));
   EXPECT_TRUE(intro.hasText("活动截止日期"));
+
+  EXPECT_TRUE(readDump(phone.file("flow.json")).hasClass("Image"));
+  EXPECT_EQ(bodiesOf(*server, "pdl", "index").size(), 2u) << "each arrival of the introduction asks for it";
 
   const auto applied = bodiesOf(*server, "pdl", "apply");
   ASSERT_EQ(applied.size(), 1u) << phone.log();
