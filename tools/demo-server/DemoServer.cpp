@@ -150,7 +150,8 @@ DemoServer::DemoServer(FixtureStore& fixtures, RequestLog& log)
       services_(fixtures, accounts_),
       wiki_(fixtures),
       kcard_(fixtures, accounts_),
-      parts_{&forum_, &groups_, &activities_, &mall_, &cars_, &friends_, &albums_, &costBook_, &services_, &wiki_, &kcard_} {
+      referrals_(fixtures, accounts_),
+      parts_{&forum_, &groups_, &activities_, &mall_, &cars_, &friends_, &albums_, &costBook_, &services_, &wiki_, &kcard_, &referrals_} {
   // The reply's header and body go out in separate writes; without this the body waits
   // for the client's delayed ACK (about 40 ms) on every kept-alive request.
   http_.set_tcp_nodelay(true);

@@ -20,6 +20,7 @@
 #include "ClubGroups.h"
 #include "ClubKCard.h"
 #include "ClubMall.h"
+#include "ClubReferrals.h"
 #include "ClubServices.h"
 #include "ClubWiki.h"
 #include "FixtureStore.h"
@@ -117,6 +118,7 @@ class DemoServer {
   ClubServices services_;
   ClubWiki wiki_;
   ClubKCard kcard_;
+  ClubReferrals referrals_;
   std::vector<ClubPart*> parts_;
   // Where the quick-login page sends the browser: empty for this server's own back page.
   std::string quickLoginBack_;

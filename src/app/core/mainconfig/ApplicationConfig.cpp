@@ -52,8 +52,12 @@
 #include "app/command/app/kcard/KCardActiveCommand.h"
 #include "app/command/app/kcard/KCardOldApplyCommand.h"
 #include "app/command/app/kcard/KcardCreditCommand.h"
+#include "app/command/app/friendmeet/FriendMeetIntroCommand.h"
+#include "app/command/app/friendmeet/PDLApplyCommand.h"
+#include "app/command/app/friendmeet/PDLAgainCommand.h"
 #include "app/event/CarEvent.h"
 #include "app/event/KCardEvent.h"
+#include "app/event/FriendMeetEvent.h"
 #include "app/event/WikiEvent.h"
 #include "app/command/app/part/PartSearchCommand.h"
 #include "app/event/PartEvent.h"
@@ -131,6 +135,11 @@
 #include "app/module/app/mediator/serve/ServeStationScreenMediator.h"
 #include "app/module/app/mediator/kcard/KCardActiveScreenMediator.h"
 #include "app/module/app/mediator/kcard/KCardReplacementScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RidersPrivilegeTabScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RiderPrivilegeInforScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/RiderPrivilegeJoinScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/JoinActivityScreenMediator.h"
+#include "app/module/app/mediator/ridersPrivilege/JoinResultScreenMediator.h"
 #include "app/module/app/screen/icar/AddIcarScreen.h"
 #include "app/module/app/screen/icar/LoveCarScreen.h"
 #include "app/module/app/screen/icar/MyCarPortCarScreen.h"
@@ -151,6 +160,11 @@
 #include "app/module/app/screen/serve/ServeStationScreen.h"
 #include "app/module/app/screen/kcard/KCardActivatingScreen.h"
 #include "app/module/app/screen/kcard/KCardReplacementScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RidersPrivilegeTabScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RiderPrivilegeInforScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RiderPrivilegeJoinScreen.h"
+#include "app/module/app/screen/ridersPrivilege/JoinActivityScreen.h"
+#include "app/module/app/screen/ridersPrivilege/JoinResultScreen.h"
 #include "app/module/main/MainUI.h"
 
 namespace app {
@@ -167,6 +181,11 @@ void ApplicationConfig::mediators() {
   mediatorMap->map<KCardApplyScreen>().toMediator<KCardApplyScreenMediator>();
   mediatorMap->map<KCardActivatingScreen>().toMediator<KCardActiveScreenMediator>();
   mediatorMap->map<KCardReplacementScreen>().toMediator<KCardReplacementScreenMediator>();
+  mediatorMap->map<RidersPrivilegeTabScreen>().toMediator<RidersPrivilegeTabScreenMediator>();
+  mediatorMap->map<RiderPrivilegeInforScreen>().toMediator<RiderPrivilegeInforScreenMediator>();
+  mediatorMap->map<RiderPrivilegeJoinScreen>().toMediator<RiderPrivilegeJoinScreenMediator>();
+  mediatorMap->map<JoinActivityScreen>().toMediator<JoinActivityScreenMediator>();
+  mediatorMap->map<JoinResultScreen>().toMediator<JoinResultScreenMediator>();
   mediatorMap->map<LoveCarScreen>().toMediator<LoveCarScreenMediator>();
   mediatorMap->map<MyCarPortCarScreen>().toMediator<MyCarPortCarScreenMediator>();
   mediatorMap->map<AddIcarScreen>().toMediator<AddIcarScreenMediator>();
@@ -220,6 +239,9 @@ void ApplicationConfig::commands() {
   commandMap->map<KCardEvent>(KCardEvent::ACTIVE_EVENT).toCommand<KCardActiveCommand>();
   commandMap->map<KCardEvent>(KCardEvent::OLD_APPLY_EVENT).toCommand<KCardOldApplyCommand>();
   commandMap->map<KCardEvent>(KCardEvent::CREATE_CARD_EVENT).toCommand<KcardCreditCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::FRIENDMEET_INTRO).toCommand<FriendMeetIntroCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::APPLY_EVENT).toCommand<PDLApplyCommand>();
+  commandMap->map<FriendMeetEvent>(FriendMeetEvent::AGAIN_EVENT).toCommand<PDLAgainCommand>();
   commandMap->map<CarEvent>(CarEvent::CAR_INFO_EVENT).toCommand<CarInfoCommand>();
   commandMap->map<CarEvent>(CarEvent::ADD_EVENT).toCommand<CarAddCommand>();
   commandMap->map<CarEvent>(CarEvent::SET_EVENT).toCommand<CarSetCommand>();

@@ -15,6 +15,7 @@
 #include "app/module/app/screen/icar/MyCarportScreen.h"
 #include "app/module/app/screen/icar/MyIcarServiceScreen.h"
 #include "app/module/app/screen/kcard/KCardScreen.h"
+#include "app/module/app/screen/ridersPrivilege/RidersPrivilegeTabScreen.h"
 #include "app/module/app/screen/kwiki/ClassifyWikiListScreen.h"
 #include "app/module/app/screen/kwiki/ImgInfoScreen.h"
 #include "app/module/app/screen/kwiki/KwikiDocScreen.h"
@@ -142,17 +143,18 @@ void MainUI::addMyScreen() {
 
 void MainUI::addApplicationScreen() {
   add(ScreenName::KCARD_SCREEN, ScreenClass::of<KCardScreen>());
+  add(ScreenName::HOTLINE_SCREEN, ScreenClass::of<HotLineScreen>());
   add(ScreenName::DRIVEAPPOINTMENT_SCREEN, ScreenClass::of<DriveAppointmentTabScreen>());
   add(ScreenName::MAINTAINAPPOINTMENT_SCREEN, ScreenClass::of<MaintainAppointmentTabScreen>());
+  add(ScreenName::PART_SCREEN, ScreenClass::of<PartSearchScreen>());
+  add(ScreenName::PART_RESULT_SCREEN, ScreenClass::of<PartResultScreen>());
   add(ScreenName::BREAK_RULE_SEARCH_SCREEN, ScreenClass::of<BreakRuleScreen>());
+  add(ScreenName::RIDERSPRIVILEGE_TAB_SCREEN, ScreenClass::of<RidersPrivilegeTabScreen>());
   add(ScreenName::PHOTO_TAB_SCREEN, ScreenClass::of<PhotoTabScreen>());
   add(ScreenName::WIKI_TAB_SCREEN, ScreenClass::of<WikiTabScreen>());
   add(ScreenName::KWIKI_DOC_SCREEN, ScreenClass::of<KwikiDocScreen>());
   add(ScreenName::KWIKI_IMGVIEW_SCREEN, ScreenClass::of<ImgInfoScreen>());
   add(ScreenName::CLASSIFYWIKI_LIST_SCREEN, ScreenClass::of<ClassifyWikiListScreen>());
-  add(ScreenName::HOTLINE_SCREEN, ScreenClass::of<HotLineScreen>());
-  add(ScreenName::PART_SCREEN, ScreenClass::of<PartSearchScreen>());
-  add(ScreenName::PART_RESULT_SCREEN, ScreenClass::of<PartResultScreen>());
   add(ScreenName::SERVE_STATION_SCREEN, ScreenClass::of<ServeStationScreen>());
   add(ScreenName::SERVE_STATICON_GPS_SCREEN, ScreenClass::of<ServeGpsScreen>());
   add(ScreenName::SERVE_STATICON_DETAIL_SCREEN, ScreenClass::of<ServeDetailScreen>());

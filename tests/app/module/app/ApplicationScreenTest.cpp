@@ -133,20 +133,14 @@ TEST_F(ApplicationScreenTest, TwelveButtonsStandInTheirGridUnderTwoCaptions) {
 
 TEST_F(ApplicationScreenTest, EachButtonLeadsToItsFeature) {
   ASSERT_NE(openApplicationTab(), nullptr);
-  // Features whose screens later work brings: the navigator refuses the id and the tab stays.
-  const std::vector<std::pair<Feature, std::string>> later{
-      {Feature::pdl, "RIDERSPRIVILEGE_TAB_SCREEN"}};
-  for (const auto& [feature, id] : later) {
-    SCOPED_TRACE(id);
-    lines.clear();
-    tapFeature(feature);
-    EXPECT_TRUE(logged("Screen with id '" + id + "' cannot be shown"));
-    EXPECT_EQ(shownId(), "APPLICATION_SCREEN");
-  }
 
   // The album button opens the albums, without a login check.
   tapFeature(Feature::xc);
   EXPECT_EQ(shownId(), "PHOTO_TAB_SCREEN");
+  showScreen(ScreenName::APPLICATION_SCREEN);
+  // The referral campaign, shown without a login test.
+  tapFeature(Feature::pdl);
+  EXPECT_EQ(shownId(), "RIDERSPRIVILEGE_TAB_SCREEN");
   showScreen(ScreenName::APPLICATION_SCREEN);
 
   // The finder's mode is set before the finder is asked for.
