@@ -6,58 +6,29 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's accounts, asked as the app asks them: one request body a POST,
 // against the real server process, whose request log the tests read.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-constexpr const char* kDemoName = "kavlo_demo";
-constexpr const char* kDemoPassword = "sorvani2014";
 constexpr const char* kDemoMobile = "13801386721";
 
-class DemoServerAccountsTest : public ::testing::Test {
+class DemoServerAccountsTest : public DemoServerSuite<DemoServerAccountsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-accounts-" + std::to_string(::getpid()) + ".log")).string());
-    std::filesystem::remove(*logFile);
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("accounts")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   // The reply to a login from the app's login form.
   static json login(const std::string& name, const std::string& password) {
-    return call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "device-1"}});
-  }
-  static json as(const json& session, json body = json::object()) {
-    body["uid"] = session["uid"];
-    body["passkey"] = session["passkey"];
-    return body;
+    return loginReply(name, password, "device-1");
   }
   static std::string errorText(const json& reply) {
     if (!reply.contains("error")) return {};
@@ -67,13 +38,6 @@ class DemoServerAccountsTest : public ::testing::Test {
     return reply.contains("error") && reply["error"].value("debug", "") == "needlogin" &&
            !reply["error"].value("Msg", "").empty();
   }
-  static std::string logText() {
-    std::ifstream in(*logFile);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 // ---- members and sessions ----
@@ -146,7 +110,7 @@ TEST_F(DemoServerAccountsTest, TheAccountActionsNeedALoginAlsoWhenTheSessionTabl
   json table = json::parse(std::ifstream(folder / "session.json"));
   table.erase("memberActions");
   std::ofstream(folder / "session.json") << table.dump();
-  platform::testing::DemoServerProcess bare({std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server",
+  DemoServerProcess bare({demosuite::demoServerBinary(),
                                              folder.string(), {}});
   ASSERT_TRUE(bare.started()) << bare.error();
   for (const char* action : {"login/logout", "login/editpwd", "login/bindmobile", "account/myaccount",

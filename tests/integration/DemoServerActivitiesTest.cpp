@@ -1,65 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's driver activities, asked as the app asks them, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-// The demo members of tools/demo-server/fixtures/session.json.
-constexpr const char* kDemoName = "kavlo_demo";
-constexpr const char* kDemoPassword = "sorvani2014";
+// The other demo member of tools/demo-server/fixtures/session.json.
 constexpr const char* kOtherName = "老王爱自驾";
 constexpr const char* kOtherPassword = "wang888888";
 // The summer drive with three sign-up fields, and the class the demo member signed up for before the run.
 constexpr int kDrive = 301;
 constexpr int kJoinedBefore = 303;
 
-class DemoServerActivitiesTest : public ::testing::Test {
+class DemoServerActivitiesTest : public DemoServerSuite<DemoServerActivitiesTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string((std::filesystem::temp_directory_path() /
-                               ("sorvani-activities-" + std::to_string(::getpid()) + ".log"))
-                                  .string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("activities")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  // The session fields of a fresh login, as the app adds them to every request.
-  static json sessionOf(const std::string& name, const std::string& password) {
-    const json login = call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "d"}});
-    return {{"uid", std::to_string(login.value("uid", 0))}, {"passkey", login.value("passkey", "")}};
-  }
-  static json as(const json& session, json body) {
-    body.update(session);
-    return body;
-  }
   static json activityIn(const json& index, int tid) {
     for (const auto& a : index.value("array", json::array()))
       if (a.value("tid", 0) == tid) return a;
@@ -71,15 +36,9 @@ class DemoServerActivitiesTest : public ::testing::Test {
     for (const auto& f : activity["ufield"]) fields.push_back({{"userfield", f["fieldid"]}, {"value", value}});
     return {{"tid", activity["tid"]}, {"message", message}, {"userfield", fields}};
   }
-  static std::string refusalOf(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
   static bool isChinese(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE4; });
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerActivitiesTest, TheLatestActivitiesCarryTheirOwnSignUpFieldsAndPictures) {
@@ -122,7 +81,7 @@ TEST_F(DemoServerActivitiesTest, ASignUpNeedsAMemberIsCountedAndASecondOneIsRefu
   const json anonymous = call("activity/apply", signUp(drive, "张伟"));
   EXPECT_EQ(anonymous["error"].value("debug", ""), "needlogin") << anonymous;
 
-  const json demo = sessionOf(kDemoName, kDemoPassword);
+  const json demo = textSession(kDemoName, kDemoPassword);
   const json taken = call("activity/apply", as(demo, signUp(drive, "张伟", "带两个孩子")));
   EXPECT_TRUE(taken.contains("return")) << taken;
   EXPECT_FALSE(taken.contains("error"));
@@ -131,7 +90,7 @@ TEST_F(DemoServerActivitiesTest, ASignUpNeedsAMemberIsCountedAndASecondOneIsRefu
   EXPECT_EQ(mine.value("isapply", 0), 1);
   EXPECT_EQ(mine.value("applynumber", 0), before + 1);
   // Another member sees the count but not the demo member's sign-up as theirs.
-  const json other = sessionOf(kOtherName, kOtherPassword);
+  const json other = textSession(kOtherName, kOtherPassword);
   EXPECT_EQ(activityIn(call("activity/index", other), kDrive).value("isapply", -1), 0);
 
   const json twice = call("activity/apply", as(demo, signUp(drive, "张伟")));
@@ -143,7 +102,7 @@ TEST_F(DemoServerActivitiesTest, ASignUpNeedsAMemberIsCountedAndASecondOneIsRefu
 
   // A reset forgets the run's sign-ups.
   ASSERT_TRUE(server->control({{"reset", true}}));
-  const json fresh = sessionOf(kDemoName, kDemoPassword);
+  const json fresh = textSession(kDemoName, kDemoPassword);
   EXPECT_EQ(activityIn(call("activity/index", fresh), kDrive).value("isapply", -1), 0);
   EXPECT_EQ(activityIn(call("activity/index", fresh), kDrive).value("applynumber", 0), before);
 }
@@ -151,7 +110,7 @@ TEST_F(DemoServerActivitiesTest, ASignUpNeedsAMemberIsCountedAndASecondOneIsRefu
 TEST_F(DemoServerActivitiesTest, TheSignUpFieldsAreCheckedByTheActivitysOwnList) {
   const json index = call("activity/index");
   const json drive = activityIn(index, kDrive);
-  const json demo = sessionOf(kDemoName, kDemoPassword);
+  const json demo = textSession(kDemoName, kDemoPassword);
   json oneMissing = signUp(drive, "张伟");
   oneMissing["userfield"].erase(oneMissing["userfield"].size() - 1);
   json oneEmpty = signUp(drive, "张伟");

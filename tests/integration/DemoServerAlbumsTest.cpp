@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,52 +9,35 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Base64.h"
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's photo albums, asked as the app asks them, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 // The demo member's albums at the start: 川藏线自驾 (12 pictures, cover 3102), 我的S7, 车友会聚会.
 constexpr int kRoadTrip = 301;
 constexpr int kRoadTripCover = 3102;
 constexpr int kMyCar = 302;
 
-class DemoServerAlbumsTest : public ::testing::Test {
+class DemoServerAlbumsTest : public DemoServerSuite<DemoServerAlbumsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-albums-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("albums")}); }
   void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
+    DemoServerSuite::SetUp();
+    if (HasFatalFailure()) return;
     logIn();
   }
   void logIn() {
-    const json s = call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}});
+    const json s = loginReply(kDemoName, kDemoPassword);
     ASSERT_TRUE(s.contains("passkey")) << s.dump();
-    demo = {{"uid", s["uid"]}, {"passkey", s["passkey"]}};
+    demo = sessionOf(s);
   }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   json asDemo(const std::string& action, json body = json::object()) const {
-    body.update(demo);
-    return call(action, body);
+    return call(action, std::move(body), demo);
   }
   json albums() const { return asDemo("album/index", {{"page", 1}, {"num", 100}})["array"]; }
   json albumOf(int albumid) const {
@@ -73,9 +53,6 @@ class DemoServerAlbumsTest : public ::testing::Test {
     for (const auto& p : rows) out.push_back(p.value("picid", 0));
     return out;
   }
-  static std::string refusalOf(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
   static std::string pictureBytes() {
     std::ifstream in(std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/fixtures/pictures/attachment/album/302/1.jpg",
                      std::ios::binary);
@@ -83,8 +60,6 @@ class DemoServerAlbumsTest : public ::testing::Test {
   }
 
   json demo;
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerAlbumsTest, TheSeededAlbumsListWithTheirCoversAndTheirPicturesComeInPages) {
@@ -126,7 +101,7 @@ TEST_F(DemoServerAlbumsTest, AnAlbumIsCreatedEditedAndDeletedForItsMemberOnly) {
   EXPECT_EQ(albumOf(id).value("friend", -1), 0);
 
   // Another member sees none of them and cannot touch them.
-  const json other = call("login/logging", {{"username", "kavlo_new"}, {"password", "sorvani2015"}});
+  const json other = loginReply("kavlo_new", "sorvani2015");
   const json asOther = {{"uid", other["uid"]}, {"passkey", other["passkey"]}, {"albumid", id}, {"page", 1}, {"num", 10}};
   EXPECT_TRUE(call("album/index", asOther)["array"].empty());
   EXPECT_EQ(refusalOf(call("album/delalbum", asOther)), "相册不存在或已被删除");

@@ -3,54 +3,22 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's bookings and violation lookup, asked as the app asks them, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerBookingsTest : public ::testing::Test {
+class DemoServerBookingsTest : public DemoServerSuite<DemoServerBookingsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-bookings-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("bookings")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json sessionOf(const std::string& name, const std::string& password) {
-    const json login = call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "d"}});
-    return {{"uid", std::to_string(login.value("uid", 0))}, {"passkey", login.value("passkey", "")}};
-  }
-  static json as(const json& session, json body) {
-    body.update(session);
-    return body;
-  }
-  static std::string refusalOf(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
   // A Beijing date `days` from today, as the app's date picker writes it.
   static std::string dateIn(int days) {
     const std::time_t t = std::time(nullptr) + 8 * 3600 + std::time_t(days) * 86400;
@@ -71,16 +39,13 @@ class DemoServerBookingsTest : public ::testing::Test {
             {"email", "lx@example.com"}, {"carseries", 22}, {"arrivaltime", dateIn(0)},
             {"bespokeremark", "周末下午方便"}};
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerBookingsTest, BookingsNeedAMemberAndAreListedPerMemberAndKindNewestFirst) {
   for (const char* action : {"bespeak/bookservice", "bespeak/booktry", "bespeak/mybookservice", "bespeak/mybooktry"})
     EXPECT_EQ(call(action)["error"].value("debug", ""), "needlogin") << action;
 
-  const json demo = sessionOf("kavlo_demo", "sorvani2014");
+  const json demo = textSession(kDemoName, kDemoPassword);
   // The demo member booked once of each kind before the run.
   const json before = call("bespeak/mybookservice", as(demo, {}));
   ASSERT_EQ(before["array"].size(), 1u);
@@ -109,15 +74,15 @@ TEST_F(DemoServerBookingsTest, BookingsNeedAMemberAndAreListedPerMemberAndKindNe
   EXPECT_EQ(drives["array"][0].value("dealername", ""), "上海永达Kavlo 4S店");
 
   // Another member sees none of them, and a reset forgets the run's bookings.
-  const json other = sessionOf("老王爱自驾", "wang888888");
+  const json other = textSession("老王爱自驾", "wang888888");
   EXPECT_TRUE(call("bespeak/mybookservice", as(other, {}))["array"].empty());
   ASSERT_TRUE(server->control({{"reset", true}}));
-  const json again = sessionOf("kavlo_demo", "sorvani2014");
+  const json again = textSession(kDemoName, kDemoPassword);
   EXPECT_EQ(call("bespeak/mybookservice", as(again, {}))["array"].size(), 1u);
 }
 
 TEST_F(DemoServerBookingsTest, TheClubChecksEachFieldWithItsOwnMessage) {
-  const json demo = sessionOf("kavlo_demo", "sorvani2014");
+  const json demo = textSession(kDemoName, kDemoPassword);
   const struct {
     const char* action;
     const char* key;

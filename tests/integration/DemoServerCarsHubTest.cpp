@@ -4,44 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's application tab and my-car hub, asked as the app asks them.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerCarsHubTest : public ::testing::Test {
+class DemoServerCarsHubTest : public DemoServerSuite<DemoServerCarsHubTest> {
  protected:
-  static void SetUpTestSuite() {
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
-
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   static json member() {
-    const json session =
-        call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}, {"androidtoken", "device-1"}});
+    const json session = loginReply(kDemoName, kDemoPassword, "device-1");
     EXPECT_TRUE(session.contains("passkey")) << session.dump();
     return session;
-  }
-  static json as(const json& session, json body) {
-    body["uid"] = session["uid"];
-    body["passkey"] = session["passkey"];
-    return body;
   }
   // The car ids of the member's list, whichever part of the server answers it.
   static std::vector<int> carsOf(const json& session) {
@@ -51,8 +27,6 @@ class DemoServerCarsHubTest : public ::testing::Test {
       if (car.contains("carid")) ids.push_back(car["carid"].is_number() ? car["carid"].get<int>() : std::stoi(car["carid"].get<std::string>()));
     return ids;
   }
-
-  inline static platform::testing::DemoServerProcess* server = nullptr;
 };
 
 TEST_F(DemoServerCarsHubTest, TheApplicationTabsAdvertsHaveTheirPictures) {

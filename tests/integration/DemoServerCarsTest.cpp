@@ -4,44 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's garage, asked as the app asks it, against the real server process:
 // each member's cars, the usual car, adding a car and the service history.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerCarsTest : public ::testing::Test {
+class DemoServerCarsTest : public DemoServerSuite<DemoServerCarsTest> {
  protected:
-  static void SetUpTestSuite() {
-    server = new platform::testing::DemoServerProcess({std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
-
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   // A body with the session of a member logged in by name and password.
   static json member(const std::string& name, const std::string& password) {
-    const json session = call("login/logging", {{"username", name}, {"password", password}});
-    return {{"uid", session["uid"]}, {"passkey", session["passkey"]}};
+    return sessionOf(loginReply(name, password));
   }
-  static json with(json session, const json& fields) {
-    for (const auto& [k, v] : fields.items()) session[k] = v;
-    return session;
-  }
-  static json demo() { return member("kavlo_demo", "sorvani2014"); }
+  static json demo() { return member(kDemoName, kDemoPassword); }
   static json newcomer() { return member("kavlo_new", "sorvani2015"); }
   // A well-formed add of an S7 (series 13, model 1302).
   static json s7(const std::string& vin) {
@@ -52,8 +30,6 @@ class DemoServerCarsTest : public ::testing::Test {
     for (const auto& c : cars) n += c.value("ison", 0);
     return n;
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
 };
 
 TEST_F(DemoServerCarsTest, GarageActionsNeedALoggedInMember) {
@@ -79,20 +55,20 @@ TEST_F(DemoServerCarsTest, EachMemberSeesOnlyTheirOwnCarsAndAnEmptyGarageFails) 
 
 TEST_F(DemoServerCarsTest, SettingTheUsualCarMovesTheMarkAndRefusesAnotherMembersCar) {
   const json session = demo();
-  const json cars = call("car/set", with(session, {{"carid", 302}}))["array"];
+  const json cars = call("car/set", as(session, {{"carid", 302}}))["array"];
   ASSERT_EQ(cars.size(), 2u);
   EXPECT_EQ(cars[0]["ison"], 0);
   EXPECT_EQ(cars[1]["ison"], 1);
   // The garage keeps it.
   EXPECT_EQ(call("car/lists", session)["array"][1]["ison"], 1);
 
-  EXPECT_TRUE(call("car/set", with(session, {{"carid", 303}})).contains("error"));  // 老王's car
+  EXPECT_TRUE(call("car/set", as(session, {{"carid", 303}})).contains("error"));  // 老王's car
   EXPECT_EQ(call("car/lists", session)["array"][1]["ison"], 1);
 }
 
 TEST_F(DemoServerCarsTest, AFirstCarIsAddedAsTheUsualCarWithItsSeriesAndModel) {
   const json session = newcomer();
-  const json added = call("car/add", with(session, s7(" lkv7e3c26ga054321 ")));
+  const json added = call("car/add", as(session, s7(" lkv7e3c26ga054321 ")));
   ASSERT_TRUE(added.contains("array")) << added.dump();
   const json car = added["array"][0];
   EXPECT_EQ(car["carbodynum"], "LKV7E3C26GA054321");
@@ -104,7 +80,7 @@ TEST_F(DemoServerCarsTest, AFirstCarIsAddedAsTheUsualCarWithItsSeriesAndModel) {
   ASSERT_EQ(cars.size(), 1u);
   EXPECT_EQ(cars[0]["carid"], car["carid"]);
   // A second car joins the garage without taking the mark.
-  const json second = call("car/add", with(session, {{"name", "林晓"}, {"vin", "LKV1C5D20EA099001"}, {"setsid", 11}, {"modelid", 1101}}));
+  const json second = call("car/add", as(session, {{"name", "林晓"}, {"vin", "LKV1C5D20EA099001"}, {"setsid", 11}, {"modelid", 1101}}));
   EXPECT_EQ(second["array"][0]["ison"], 0);
   EXPECT_EQ(usualCount(call("car/lists", session)["array"]), 1);
 }
@@ -122,36 +98,36 @@ TEST_F(DemoServerCarsTest, AnAddThatDoesNotHoldTogetherIsRefusedAndAddsNothing) 
       {"model of another series", {{"name", "林晓"}, {"vin", "LKV7E3C26GA054321"}, {"setsid", 13}, {"modelid", 1101}}},
   };
   for (const auto& c : cases) {
-    const json reply = call("car/add", with(session, c.fields));
+    const json reply = call("car/add", as(session, c.fields));
     ASSERT_TRUE(reply.contains("error")) << c.what;
     EXPECT_FALSE(reply["error"].value("msg", "").empty()) << c.what;
   }
   EXPECT_TRUE(call("car/lists", session).contains("error"));
 
-  ASSERT_TRUE(call("car/add", with(session, s7("LKV7E3C26GA054321"))).contains("array"));
-  EXPECT_TRUE(call("car/add", with(session, s7("LKV7E3C26GA054321"))).contains("error"));  // already there
+  ASSERT_TRUE(call("car/add", as(session, s7("LKV7E3C26GA054321"))).contains("array"));
+  EXPECT_TRUE(call("car/add", as(session, s7("LKV7E3C26GA054321"))).contains("error"));  // already there
 }
 
 TEST_F(DemoServerCarsTest, TheServiceHistoryFollowsTheCarsNumberAndThePeriod) {
   const json session = demo();
-  const json all = call("car/servicehistory", with(session, {{"carid", 301}, {"datezone", 0}}))["array"];
+  const json all = call("car/servicehistory", as(session, {{"carid", 301}, {"datezone", 0}}))["array"];
   ASSERT_EQ(all.size(), 4u);
   EXPECT_FALSE(all[0].value("servicename", "").empty());
   EXPECT_FALSE(all[0].contains("daysAgo"));
-  EXPECT_EQ(call("car/servicehistory", with(session, {{"carid", 301}, {"datezone", 1}}))["array"].size(), 1u);
-  EXPECT_EQ(call("car/servicehistory", with(session, {{"carid", 301}, {"datezone", 3}}))["array"].size(), 3u);
+  EXPECT_EQ(call("car/servicehistory", as(session, {{"carid", 301}, {"datezone", 1}}))["array"].size(), 1u);
+  EXPECT_EQ(call("car/servicehistory", as(session, {{"carid", 301}, {"datezone", 3}}))["array"].size(), 3u);
   // Another member's car shows nothing.
-  EXPECT_TRUE(call("car/servicehistory", with(session, {{"carid", 303}}))["array"].empty());
+  EXPECT_TRUE(call("car/servicehistory", as(session, {{"carid", 303}}))["array"].empty());
 
   // A car added by its number brings the dealers' records of that number along.
   const json other = newcomer();
-  const int carid = call("car/add", with(other, s7("LKV7E3C26GA054321")))["array"][0]["carid"];
-  EXPECT_EQ(call("car/servicehistory", with(other, {{"carid", carid}, {"datezone", 0}}))["array"].size(), 2u);
+  const int carid = call("car/add", as(other, s7("LKV7E3C26GA054321")))["array"][0]["carid"];
+  EXPECT_EQ(call("car/servicehistory", as(other, {{"carid", carid}, {"datezone", 0}}))["array"].size(), 2u);
 }
 
 TEST_F(DemoServerCarsTest, AResetForgetsTheRunsCars) {
   const json session = newcomer();
-  ASSERT_TRUE(call("car/add", with(session, s7("LKV7E3C26GA054321"))).contains("array"));
+  ASSERT_TRUE(call("car/add", as(session, s7("LKV7E3C26GA054321"))).contains("array"));
   ASSERT_TRUE(server->control({{"reset", true}}));
   EXPECT_TRUE(call("car/lists", newcomer()).contains("error"));
 }

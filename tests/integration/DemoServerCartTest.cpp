@@ -1,51 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's cart, orders paid in K币 and the order history, asked as the app asks them.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerCartTest : public ::testing::Test {
+class DemoServerCartTest : public DemoServerSuite<DemoServerCartTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-cart-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("cart")}); }
 
-  static json call(const std::string& action, json body = json::object(), const json& session = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    body.update(session);
-    return server->api(body);
-  }
-  static json logIn(const std::string& name, const std::string& password) {
-    const json session = call("login/logging", {{"username", name}, {"password", password}});
-    EXPECT_FALSE(session.contains("error")) << session;
-    return {{"uid", session.value("uid", json())}, {"passkey", session.value("passkey", json())}};
-  }
   static std::string msg(const json& reply) { return reply.value("error", json::object()).value("Msg", ""); }
   static long long kcoins(const json& session) { return call("account/myaccount", {}, session).value("myaccount", -1LL); }
   // The order lines of the cart as it is listed now, each with its quantity.
@@ -56,13 +27,10 @@ class DemoServerCartTest : public ::testing::Test {
       items.push_back(json::object({{"goods_number", line["number"]}, {"rec_id", line["rec_id"]}, {"goods_id", line["goods_id"]}}));
     return items;
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerCartTest, TheCartAddsUpdatesDeletesAndTotalsPerMember) {
-  const json demo = logIn("kavlo_demo", "sorvani2014");
+  const json demo = logIn(kDemoName, kDemoPassword);
   EXPECT_EQ(call("mall/addtocart", {{"pid", 2001}, {"number", 2}, {"attr_id", 0}}, demo).value("return", ""),
             "已加入购物车");
   call("mall/addtocart", {{"pid", 2013}, {"number", 1}, {"attr_id", 0}}, demo);
@@ -93,7 +61,7 @@ TEST_F(DemoServerCartTest, TheCartAddsUpdatesDeletesAndTotalsPerMember) {
 }
 
 TEST_F(DemoServerCartTest, AnOrderChecksThePasswordAndTheBalanceSpendsOnceAndEmptiesTheCart) {
-  const json demo = logIn("kavlo_demo", "sorvani2014");
+  const json demo = logIn(kDemoName, kDemoPassword);
   EXPECT_EQ(kcoins(demo), 2680);
   call("mall/addtocart", {{"pid", 2002}, {"number", 1}}, demo);
   call("mall/addtocart", {{"pid", 2013}, {"number", 3}}, demo);
@@ -137,7 +105,7 @@ TEST_F(DemoServerCartTest, AMemberWithoutAnAddressIsAskedForOne) {
 }
 
 TEST_F(DemoServerCartTest, TheHistorySplitsTheLastMonthFromTheOlderOrdersOverPages) {
-  const json demo = logIn("kavlo_demo", "sorvani2014");
+  const json demo = logIn(kDemoName, kDemoPassword);
   const json month = call("flow/historyorder", {{"page", 1}, {"num", 20}, {"time", "last"}}, demo);
   EXPECT_EQ(month["array"].size(), 2u);
   const json older1 = call("flow/historyorder", {{"page", 1}, {"num", 20}}, demo);

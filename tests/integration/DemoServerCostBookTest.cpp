@@ -9,13 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's cost book read side: totals, statistics, the paged entry list and
 // deleting an entry, from the seeded books and from a book of chosen entries.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 namespace fs = std::filesystem;
 
 const std::string kBuiltFixtures = std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/fixtures";
@@ -24,7 +25,7 @@ class DemoServerCostBookTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     seeded = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}});
+        {demoServerBinary(), {}, {}});
     // A second server whose demo member keeps a book of chosen entries: car 901 with real
     // figures, 902 with a single entry, 903 refuelled twice at the same mileage.
     tableDir = fs::temp_directory_path() / ("sorvani-costbook-" + std::to_string(::getpid()));
@@ -48,7 +49,7 @@ class DemoServerCostBookTest : public ::testing::Test {
     };
     std::ofstream(tableDir / "costbook.json") << json{{"members", {{"10086", book}}}}.dump();
     table = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", tableDir.string(), {}});
+        {demoServerBinary(), tableDir.string(), {}});
   }
   static void TearDownTestSuite() {
     delete seeded;
@@ -63,35 +64,19 @@ class DemoServerCostBookTest : public ::testing::Test {
     }
   }
 
-  static json call(platform::testing::DemoServerProcess* server, const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json logIn(platform::testing::DemoServerProcess* server, const char* name, const char* password) {
-    const json session = call(server, "login/logging", {{"username", name}, {"password", password}, {"androidtoken", "d"}});
+  static json logIn(DemoServerProcess* server, const char* name, const char* password) {
+    const json session = loginOn(*server, name, password, "d");
     EXPECT_TRUE(session.contains("passkey")) << session.dump();
     return session;
   }
-  static json as(const json& session, json body) {
-    body["uid"] = session["uid"];
-    body["passkey"] = session["passkey"];
-    return body;
-  }
-  static std::vector<int> fidsOf(const json& page) {
-    std::vector<int> out;
-    for (const json& e : page.value("array", json::array())) out.push_back(e.value("fid", 0));
-    return out;
-  }
 
-  inline static platform::testing::DemoServerProcess* seeded = nullptr;
-  inline static platform::testing::DemoServerProcess* table = nullptr;
+  inline static DemoServerProcess* seeded = nullptr;
+  inline static DemoServerProcess* table = nullptr;
   inline static fs::path tableDir;
 };
 
 TEST_F(DemoServerCostBookTest, StatisticsAreComputedFromTheEntries) {
-  const json member = logIn(table, "kavlo_demo", "sorvani2014");
+  const json member = logIn(table, kDemoName, kDemoPassword);
   struct Case {
     int car;
     json figures;
@@ -111,12 +96,12 @@ TEST_F(DemoServerCostBookTest, StatisticsAreComputedFromTheEntries) {
              {"alltotalsum", 0.0}, {"allmile", 0.0}, {"alloilnum", 0.0}, {"avgoilprice", 0.0}}},
   };
   for (const auto& c : cases) {
-    const json report = call(table, "car/report", as(member, {{"carid", c.car}}));
+    const json report = callOn(*table, "car/report", as(member, {{"carid", c.car}}));
     ASSERT_TRUE(report.contains("array")) << report.dump();
     for (const auto& [name, value] : c.figures.items())
       EXPECT_NEAR(report["array"].value(name, -1.0), value.get<double>(), 1e-9) << c.car << " " << name;
   }
-  const json totals = call(table, "car/fee", as(member, {{"carid", 901}}))["array"];
+  const json totals = callOn(*table, "car/fee", as(member, {{"carid", 901}}))["array"];
   EXPECT_EQ(totals.size(), 13u);
   EXPECT_DOUBLE_EQ(totals.value("oil", -1.0), 900);
   EXPECT_DOUBLE_EQ(totals.value("repair", -1.0), 500.5);
@@ -126,12 +111,12 @@ TEST_F(DemoServerCostBookTest, StatisticsAreComputedFromTheEntries) {
 
 TEST_F(DemoServerCostBookTest, TheSeededBookPagesNewestFirst) {
   for (const char* action : {"car/fee", "car/report", "car/feelist", "car/delfee"})
-    EXPECT_EQ(call(seeded, action, {{"carid", 301}})["error"].value("debug", ""), "needlogin") << action;
-  const json member = logIn(seeded, "kavlo_demo", "sorvani2014");
+    EXPECT_EQ(callOn(*seeded, action, {{"carid", 301}})["error"].value("debug", ""), "needlogin") << action;
+  const json member = logIn(seeded, kDemoName, kDemoPassword);
   std::vector<int> all;
   long long previous = 1LL << 62;
   for (int page = 1; page <= 4; ++page) {
-    const json reply = call(seeded, "car/feelist", as(member, {{"carid", 301}, {"page", page}, {"num", 20}}));
+    const json reply = callOn(*seeded, "car/feelist", as(member, {{"carid", 301}, {"page", page}, {"num", 20}}));
     const auto& rows = reply.value("array", json::array());
     EXPECT_EQ(rows.size(), std::vector<size_t>({20, 20, 5, 0})[size_t(page - 1)]) << page;
     for (const json& row : rows) {
@@ -143,20 +128,20 @@ TEST_F(DemoServerCostBookTest, TheSeededBookPagesNewestFirst) {
     }
   }
   EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), 45u);
-  EXPECT_EQ(call(seeded, "car/feelist", as(member, {{"carid", 302}, {"page", 1}, {"num", 20}}))["array"].size(), 4u);
-  const json report = call(seeded, "car/report", as(member, {{"carid", 301}}))["array"];
+  EXPECT_EQ(callOn(*seeded, "car/feelist", as(member, {{"carid", 302}, {"page", 1}, {"num", 20}}))["array"].size(), 4u);
+  const json report = callOn(*seeded, "car/report", as(member, {{"carid", 301}}))["array"];
   EXPECT_GT(report.value("sumoilavg", 0.0), 4);
   EXPECT_LT(report.value("sumoilavg", 99.0), 12);
 }
 
 TEST_F(DemoServerCostBookTest, AMemberDeletesOnlyTheirOwnEntries) {
-  const json owner = logIn(seeded, "kavlo_demo", "sorvani2014");
-  const json firstPage = call(seeded, "car/feelist", as(owner, {{"carid", 301}, {"page", 1}, {"num", 20}}));
-  const int fid = fidsOf(firstPage).at(3);
+  const json owner = logIn(seeded, kDemoName, kDemoPassword);
+  const json firstPage = callOn(*seeded, "car/feelist", as(owner, {{"carid", 301}, {"page", 1}, {"num", 20}}));
+  const int fid = idsOf(firstPage, "fid").at(3);
   const double amount = firstPage["array"][3].value("total", 0.0);
   auto sum = [&] {
     double all = 0;
-    const json totals = call(seeded, "car/fee", as(owner, {{"carid", 301}}));
+    const json totals = callOn(*seeded, "car/fee", as(owner, {{"carid", 301}}));
     const json categories = totals.value("array", json::object());
     for (const auto& [name, total] : categories.items()) all += total.get<double>();
     return all;
@@ -164,17 +149,17 @@ TEST_F(DemoServerCostBookTest, AMemberDeletesOnlyTheirOwnEntries) {
   const double before = sum();
 
   const json other = logIn(seeded, "kavlo_new", "sorvani2015");
-  EXPECT_TRUE(call(seeded, "car/delfee", as(other, {{"carid", 301}, {"fid", fid}})).contains("error"));
+  EXPECT_TRUE(callOn(*seeded, "car/delfee", as(other, {{"carid", 301}, {"fid", fid}})).contains("error"));
   // Another car's id does not reach the entry either.
-  EXPECT_TRUE(call(seeded, "car/delfee", as(owner, {{"carid", 302}, {"fid", fid}})).contains("error"));
+  EXPECT_TRUE(callOn(*seeded, "car/delfee", as(owner, {{"carid", 302}, {"fid", fid}})).contains("error"));
 
-  const json deleted = call(seeded, "car/delfee", as(owner, {{"carid", 301}, {"fid", fid}}));
+  const json deleted = callOn(*seeded, "car/delfee", as(owner, {{"carid", 301}, {"fid", fid}}));
   EXPECT_EQ(deleted.value("return", ""), "删除成功");
-  const auto left = fidsOf(deleted);
+  const auto left = idsOf(deleted, "fid");
   EXPECT_EQ(left.size(), 20u);
   EXPECT_EQ(deleted.value("count", 0), 44);
   EXPECT_EQ(std::count(left.begin(), left.end(), fid), 0);
-  EXPECT_TRUE(call(seeded, "car/delfee", as(owner, {{"carid", 301}, {"fid", fid}})).contains("error"));
+  EXPECT_TRUE(callOn(*seeded, "car/delfee", as(owner, {{"carid", 301}, {"fid", fid}})).contains("error"));
   // The totals follow the book.
   EXPECT_NEAR(sum(), before - amount, 1e-6);
 }

@@ -4,46 +4,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's cost book saves and the last refuelling, asked as the entry forms ask.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerCostBookWriteTest : public ::testing::Test {
+class DemoServerCostBookWriteTest : public DemoServerSuite<DemoServerCostBookWriteTest> {
  protected:
-  static void SetUpTestSuite() {
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-    session = call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}, {"androidtoken", "device-1"}});
+    DemoServerSuite::SetUp();
+    if (HasFatalFailure()) return;
+    session = loginReply(kDemoName, kDemoPassword, "device-1");
     ASSERT_TRUE(session.contains("passkey")) << session.dump();
   }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   json asMember(const std::string& action, json body) const {
-    body["uid"] = session["uid"];
-    body["passkey"] = session["passkey"];
-    return call(action, body);
+    return call(action, as(session, std::move(body)));
   }
   static std::string msgOf(const json& reply) {
     return reply.contains("error") ? reply["error"].value("msg", reply["error"].value("Msg", "")) : "";
   }
 
-  inline static platform::testing::DemoServerProcess* server = nullptr;
   json session;
 };
 

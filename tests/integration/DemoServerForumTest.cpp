@@ -1,59 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's forum, asked as the app asks it, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 constexpr int kPage = 20;
 
-class DemoServerForumTest : public ::testing::Test {
+class DemoServerForumTest : public DemoServerSuite<DemoServerForumTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-forum-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("forum")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   // A board's page as the thread list asks for it (board mode, no author).
   static json boardPage(int fid, int page, json order = json::object()) {
     json body = {{"fid", fid}, {"authorid", nullptr}, {"userid", nullptr}, {"page", page}, {"num", kPage}};
     body.update(order);
     return call("community/listthread", body);
-  }
-  static std::vector<int> tids(const json& reply) {
-    std::vector<int> out;
-    for (const auto& t : reply.value("array", json::array())) out.push_back(t.value("tid", 0));
-    return out;
   }
   static bool needsLogin(const json& reply) {
     return reply.contains("error") && reply["error"].value("debug", "") == "needlogin";
@@ -74,9 +46,6 @@ class DemoServerForumTest : public ::testing::Test {
       EXPECT_TRUE(t["dateline"].is_number_integer());
     }
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerForumTest, TheBoardTreeComesUnderDateAndAgreesWithTheThreadLists) {
@@ -125,9 +94,9 @@ TEST_F(DemoServerForumTest, ABoardPagesThroughItsThreadsTwentyAtATime) {
   EXPECT_GT(third["array"].size(), 0u);
 
   // Pages never share a thread, and page 2 continues where page 1 ended (newest first).
-  std::vector<int> all = tids(first);
+  std::vector<int> all = idsOf(first, "tid");
   for (const json* page : {&second, &third}) {
-    const std::vector<int> more = tids(*page);
+    const std::vector<int> more = idsOf(*page, "tid");
     all.insert(all.end(), more.begin(), more.end());
   }
   EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
@@ -160,7 +129,7 @@ TEST_F(DemoServerForumTest, TheThreeTabsAskForThreeOrders) {
   const json newest = boardPage(111, 1);
   const json latestReply = boardPage(111, 1, {{"orderpost", 1}});
   const json digest = boardPage(111, 1, {{"isdigest", 1}});
-  EXPECT_NE(tids(newest), tids(latestReply));
+  EXPECT_NE(idsOf(newest, "tid"), idsOf(latestReply, "tid"));
   const auto sortedBy = [](const json& reply, const char* key) {
     const auto& a = reply["array"];
     for (size_t i = 1; i < a.size(); ++i)
@@ -207,7 +176,7 @@ TEST_F(DemoServerForumTest, HotPostsAndCategoriesWithTheirListings) {
   const json page2 = call("community/listcatethread", {{"tid", cate["tid"]}, {"name", cate["name"]}, {"page", 2}, {"num", kPage}});
   ASSERT_EQ(page1["array"].size(), size_t(kPage));
   ASSERT_FALSE(page2["array"].empty());
-  const auto a = tids(page1), b = tids(page2);
+  const auto a = idsOf(page1, "tid"), b = idsOf(page2, "tid");
   for (int t : b) EXPECT_EQ(std::find(a.begin(), a.end(), t), a.end());
 }
 
@@ -220,7 +189,7 @@ TEST_F(DemoServerForumTest, MemberActionsAskForALoginAndAnAuthorsThreadsNeedTheS
   // Reading the forum needs no session.
   EXPECT_FALSE(boardPage(11, 1).contains("error"));
 
-  const json session = call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}});
+  const json session = loginReply(kDemoName, kDemoPassword);
   ASSERT_FALSE(session.contains("error")) << session;
   json asMember = mine;
   asMember["uid"] = session["uid"];

@@ -1,63 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's friends, asked as the app asks them.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerFriendsTest : public ::testing::Test {
+class DemoServerFriendsTest : public DemoServerSuite<DemoServerFriendsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-friends-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("friends")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json logIn(const std::string& name, const std::string& password) {
-    const json session = call("login/logging", {{"username", name}, {"password", password}});
-    EXPECT_FALSE(session.contains("error")) << session;
-    return {{"uid", session.value("uid", json())}, {"passkey", session.value("passkey", json())}};
-  }
-  static json with(json body, const json& session) {
-    body.update(session);
-    return body;
-  }
   static std::vector<int> fuids(const json& reply) {
     std::vector<int> out;
     for (const auto& f : reply.value("myaccount", json::object()).value("lists", json::array()))
       out.push_back(f.value("fuid", 0));
     return out;
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerFriendsTest, FriendsAreKeptPerMemberAndRemovedByTheirUserIds) {
@@ -65,7 +30,7 @@ TEST_F(DemoServerFriendsTest, FriendsAreKeptPerMemberAndRemovedByTheirUserIds) {
     const json refused = call(action, {{"fuids", "20417"}});
     EXPECT_EQ(refused.value("error", json::object()).value("debug", ""), "needlogin") << action;
   }
-  const json demo = logIn("kavlo_demo", "sorvani2014");
+  const json demo = logIn(kDemoName, kDemoPassword);
   const json list = call("friends/myfriends", demo);
   const std::vector<int> all = fuids(list);
   ASSERT_EQ(all.size(), 8u) << list;
@@ -78,19 +43,19 @@ TEST_F(DemoServerFriendsTest, FriendsAreKeptPerMemberAndRemovedByTheirUserIds) {
   EXPECT_TRUE(fuids(call("friends/myfriends", logIn("老王爱自驾", "wang888888"))).empty());
 
   // Two named (with a part that names nobody): the rest remain, in their order.
-  const json left = call("friends/delmyfriends", with({{"fuids", "20417,30611,x1"}}, demo));
+  const json left = call("friends/delmyfriends", as(demo, {{"fuids", "20417,30611,x1"}}));
   std::vector<int> expected;
   for (int id : all)
     if (id != 20417 && id != 30611) expected.push_back(id);
   EXPECT_EQ(fuids(left), expected) << left;
   EXPECT_FALSE(left.value("return", "").empty());
   // Nobody named is refused and changes nothing.
-  EXPECT_TRUE(call("friends/delmyfriends", with({{"fuids", ""}}, demo)).contains("error"));
+  EXPECT_TRUE(call("friends/delmyfriends", as(demo, {{"fuids", ""}})).contains("error"));
   EXPECT_EQ(fuids(call("friends/myfriends", demo)), expected);
 
   // A reset brings the fixture back.
   ASSERT_TRUE(server->control({{"reset", true}}));
-  EXPECT_EQ(fuids(call("friends/myfriends", logIn("kavlo_demo", "sorvani2014"))), all);
+  EXPECT_EQ(fuids(call("friends/myfriends", logIn(kDemoName, kDemoPassword))), all);
 }
 
 }  // namespace

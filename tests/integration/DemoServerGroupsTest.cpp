@@ -1,68 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's driver groups, asked as the app asks them, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 // In the demo member's groups at the start: 成都自驾圈 and 汽车摄影圈; not yet in 上海S7车友圈.
 constexpr int kJoinedAtStart = 502;
 constexpr int kNotJoined = 501;
 
-class DemoServerGroupsTest : public ::testing::Test {
+class DemoServerGroupsTest : public DemoServerSuite<DemoServerGroupsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-groups-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("groups")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json session(const std::string& name = "kavlo_demo", const std::string& password = "sorvani2014") {
-    const json s = call("login/logging", {{"username", name}, {"password", password}});
-    return {{"uid", s["uid"]}, {"passkey", s["passkey"]}};
-  }
-  static json with(json body, const json& member) {
-    body.update(member);
-    return body;
+  static json session(const std::string& name = kDemoName, const std::string& password = kDemoPassword) {
+    return sessionOf(loginReply(name, password));
   }
   static std::set<int> fids(const json& rows) {
     std::set<int> out;
     for (const auto& g : rows) out.insert(g.value("fid", 0));
     return out;
   }
-  static std::string refusalOf(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerGroupsTest, HotGroupsAndTheMembersOwnGroupsAreListedWithTheirRowFields) {
@@ -86,18 +52,18 @@ TEST_F(DemoServerGroupsTest, HotGroupsAndTheMembersOwnGroupsAreListedWithTheirRo
 TEST_F(DemoServerGroupsTest, JoiningAndLeavingAreKeptPerMemberAndASecondJoinIsRefused) {
   const json demo = session();
   const json other = session("老王爱自驾", "wang888888");
-  const json before = call("community/viewgroup", with({{"fid", kNotJoined}}, demo))["array"];
+  const json before = call("community/viewgroup", as(demo, {{"fid", kNotJoined}}))["array"];
   EXPECT_EQ(before.value("isapply", -1), 0);
   EXPECT_FALSE(before["moderators"].value("username", "").empty());
 
-  const json joined = call("community/joingroup", with({{"fid", kNotJoined}}, demo));
+  const json joined = call("community/joingroup", as(demo, {{"fid", kNotJoined}}));
   ASSERT_TRUE(joined.contains("array")) << joined.dump();
   EXPECT_EQ(joined["array"].value("isapply", 0), 1);
   EXPECT_EQ(joined["array"].value("membernum", 0), before.value("membernum", 0) + 1);
-  EXPECT_EQ(refusalOf(call("community/joingroup", with({{"fid", kNotJoined}}, demo))), "您已经是该圈子的成员了");
+  EXPECT_EQ(refusalOf(call("community/joingroup", as(demo, {{"fid", kNotJoined}}))), "您已经是该圈子的成员了");
 
   // The other member's state is their own; a visitor without a session has joined nothing.
-  EXPECT_EQ(call("community/viewgroup", with({{"fid", kNotJoined}}, other))["array"].value("isapply", -1), 0);
+  EXPECT_EQ(call("community/viewgroup", as(other, {{"fid", kNotJoined}}))["array"].value("isapply", -1), 0);
   EXPECT_EQ(call("community/viewgroup", {{"fid", kNotJoined}})["array"].value("isapply", -1), 0);
   EXPECT_TRUE(fids(call("community/mygroup", demo)["date"]).count(kNotJoined));
 
@@ -106,16 +72,16 @@ TEST_F(DemoServerGroupsTest, JoiningAndLeavingAreKeptPerMemberAndASecondJoinIsRe
   ASSERT_FALSE(people["member"].empty());
   EXPECT_EQ(people["member"][0].value("username", ""), "kavlo_demo");
 
-  const json left = call("community/outgroup", with({{"fid", kJoinedAtStart}}, demo));
+  const json left = call("community/outgroup", as(demo, {{"fid", kJoinedAtStart}}));
   EXPECT_EQ(left["array"].value("isapply", -1), 0);
-  EXPECT_EQ(refusalOf(call("community/outgroup", with({{"fid", kJoinedAtStart}}, demo))), "您还没有加入该圈子");
+  EXPECT_EQ(refusalOf(call("community/outgroup", as(demo, {{"fid", kJoinedAtStart}}))), "您还没有加入该圈子");
   EXPECT_EQ(call("community/joingroup", {{"fid", kNotJoined}})["error"].value("debug", ""), "needlogin");
 
   // A reset goes back to the table's joins (and ends the sessions).
   ASSERT_TRUE(server->control({{"reset", true}}));
   const json again = session();
-  EXPECT_EQ(call("community/viewgroup", with({{"fid", kNotJoined}}, again))["array"].value("isapply", -1), 0);
-  EXPECT_EQ(call("community/viewgroup", with({{"fid", kJoinedAtStart}}, again))["array"].value("isapply", -1), 1);
+  EXPECT_EQ(call("community/viewgroup", as(again, {{"fid", kNotJoined}}))["array"].value("isapply", -1), 0);
+  EXPECT_EQ(call("community/viewgroup", as(again, {{"fid", kJoinedAtStart}}))["array"].value("isapply", -1), 1);
 }
 
 TEST_F(DemoServerGroupsTest, AGroupHasAdministratorsEnoughMembersToScrollAndPagedThreads) {

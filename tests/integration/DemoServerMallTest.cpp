@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -10,42 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's mall browsing (hot goods, categories, sorted lists), asked as the app asks it.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerMallTest : public ::testing::Test {
+class DemoServerMallTest : public DemoServerSuite<DemoServerMallTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-mall-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override { ASSERT_TRUE(server->started()) << server->error(); }
+  static void SetUpTestSuite() { startServer({.log = tempLog("mall"), .resetEachTest = false}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   static json list(int catid, const std::string& ordertype) {
     return call("mall/lists", {{"catid", catid}, {"ordertype", ordertype}});
-  }
-  static std::vector<int> ids(const json& reply) {
-    std::vector<int> out;
-    for (const auto& g : reply.value("array", json::array())) out.push_back(g.value("goods_id", 0));
-    return out;
   }
   static std::vector<double> column(const json& reply, const char* field) {
     std::vector<double> out;
@@ -62,9 +38,6 @@ class DemoServerMallTest : public ::testing::Test {
     }
     return out;
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerMallTest, CategoriesComeWithAndWithoutSubCategoriesAndTheirGoodsAreTheWholeTable) {
@@ -83,7 +56,7 @@ TEST_F(DemoServerMallTest, CategoriesComeWithAndWithoutSubCategoriesAndTheirGood
   // Every goods id 2001-2030 is in exactly one leaf, each with its own picture drawn for the run.
   std::multiset<int> seen;
   for (int leaf : leaves(categories))
-    for (int id : ids(list(leaf, "price_asc"))) seen.insert(id);
+    for (int id : idsOf(list(leaf, "price_asc"), "goods_id")) seen.insert(id);
   std::multiset<int> all;
   for (int id = 2001; id <= 2030; ++id) all.insert(id);
   EXPECT_EQ(seen, all);
@@ -110,10 +83,10 @@ TEST_F(DemoServerMallTest, EachSortOrderIsItsOwnAndBothDirectionsAreMirrors) {
     ASSERT_GE(values.size(), 4u);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     EXPECT_EQ(std::set<double>(values.begin(), values.end()).size(), values.size()) << "no ties";
-    auto reversed = ids(down);
+    auto reversed = idsOf(down, "goods_id");
     std::reverse(reversed.begin(), reversed.end());
-    EXPECT_EQ(ids(up), reversed);
-    ascendingOrders.insert(ids(up));
+    EXPECT_EQ(idsOf(up, "goods_id"), reversed);
+    ascendingOrders.insert(idsOf(up, "goods_id"));
   }
   EXPECT_EQ(ascendingOrders.size(), 3u) << "price, sales and date sort the goods differently";
   // Rows carry what the goods row shows.
@@ -135,12 +108,12 @@ TEST_F(DemoServerMallTest, HotGoodsAreMarkedAndListsCoverSubCategoriesAndRefuseA
   // A category with sub-categories lists their goods together; an unknown one lists none.
   std::set<int> children;
   for (int leaf : {101, 102, 103})
-    for (int id : ids(list(leaf, "sale_asc"))) children.insert(id);
-  const auto parent = ids(list(10, "sale_asc"));
+    for (int id : idsOf(list(leaf, "sale_asc"), "goods_id")) children.insert(id);
+  const auto parent = idsOf(list(10, "sale_asc"), "goods_id");
   EXPECT_EQ(std::set<int>(parent.begin(), parent.end()), children);
   EXPECT_TRUE(list(999, "price_asc")["array"].empty());
   // An order it does not know keeps the table's order rather than failing.
-  EXPECT_EQ(ids(list(101, "bogus")).size(), ids(list(101, "price_asc")).size());
+  EXPECT_EQ(idsOf(list(101, "bogus"), "goods_id").size(), idsOf(list(101, "price_asc"), "goods_id").size());
 
   const json refused = call("mall/lists", {{"ordertype", "price_asc"}});
   ASSERT_TRUE(refused.contains("error"));

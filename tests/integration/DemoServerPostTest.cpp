@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,55 +11,34 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Base64.h"
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's writing half of the forum, asked as the app asks it: new threads and
 // replies with a picture, the listing that shows them, the search, and the member's favourites.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 constexpr int kDemoUid = 10086;
 constexpr int kBoard = 112;  // a board of the demo forum with a few threads
 constexpr int kOtherBoard = 113;
 constexpr int kThreadOfBoard = 8122;  // a thread of that board, with 3 replies
 
-class DemoServerPostTest : public ::testing::Test {
+class DemoServerPostTest : public DemoServerSuite<DemoServerPostTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-posts-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("posts")}); }
   void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-    demo = login("kavlo_demo", "sorvani2014");
+    DemoServerSuite::SetUp();
+    if (HasFatalFailure()) return;
+    demo = login(kDemoName, kDemoPassword);
     ASSERT_TRUE(demo.contains("passkey")) << demo.dump();
   }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   static json login(const std::string& name, const std::string& password) {
-    return call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "device-1"}});
+    return loginReply(name, password, "device-1");
   }
-  json as(json body, const json& session) const {
-    body["uid"] = session["uid"];
-    body["passkey"] = session["passkey"];
-    return body;
-  }
-  json asDemo(json body) const { return as(std::move(body), demo); }
+  json asDemo(json body) const { return as(demo, std::move(body)); }
   // A request as the editor sends it: no picture unless given.
   json newThread(const std::string& subject, const std::string& message, json picbit = nullptr) const {
     return call("community/newthread", asDemo({{"fid", kBoard}, {"subject", subject}, {"message", message},
@@ -77,14 +53,6 @@ class DemoServerPostTest : public ::testing::Test {
       if (t.value("tid", 0LL) == tid) return t;
     return std::nullopt;
   }
-  static std::string errorText(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
-  static std::vector<int> ids(const json& reply, const char* key) {
-    std::vector<int> out;
-    for (const auto& t : reply.value("array", json::array())) out.push_back(t.value(key, 0));
-    return out;
-  }
   static std::string pictureBytes() {
     std::ifstream in(std::string(SORVANI_BINARY_DIR) +
                          "/tools/demo-server/fixtures/pictures/attachment/forum/thread/lake.jpg",
@@ -93,8 +61,6 @@ class DemoServerPostTest : public ::testing::Test {
   }
 
   json demo;
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerPostTest, WritingAndFavouritesNeedASession) {
@@ -129,7 +95,7 @@ TEST_F(DemoServerPostTest, EmptyFieldsAndBrokenPicturesAreRefusedWithTheServersM
                 "图片数据有误，请重新选择图片"},
        }) {
     SCOPED_TRACE(c.fields.dump());
-    EXPECT_EQ(errorText(call(c.action, asDemo(c.fields))), c.message);
+    EXPECT_EQ(refusalOf(call(c.action, asDemo(c.fields))), c.message);
   }
   // Nothing refused was kept.
   for (const auto& t : boardPage(kBoard)["array"]) EXPECT_LT(t.value("tid", 0), 90000);
@@ -224,7 +190,7 @@ TEST_F(DemoServerPostTest, SearchMatchesEveryWordOfTheKeywordsInSubjectsNewThrea
     }
   }
   const json all = call("community/search", {{"keywords", "轮毂"}});
-  const auto tids = ids(all, "tid");
+  const auto tids = idsOf(all, "tid");
   EXPECT_EQ(std::set<int>(tids.begin(), tids.end()).size(), tids.size()) << "each thread once";
 
   const long long tid = newThread("原厂轮毂换雪地胎", "求推荐").value("tid", 0LL);
@@ -235,29 +201,29 @@ TEST_F(DemoServerPostTest, SearchMatchesEveryWordOfTheKeywordsInSubjectsNewThrea
 
 TEST_F(DemoServerPostTest, TheDemoMembersFavouritesPageAndDeleteAndComeBackAfterAReset) {
   const json page1 = call("community/favthread", asDemo({{"page", 1}, {"num", 20}}));
-  EXPECT_EQ(ids(page1, "favid"), (std::vector<int>{700, 701, 702, 703}));
+  EXPECT_EQ(idsOf(page1, "favid"), (std::vector<int>{700, 701, 702, 703}));
   for (const auto& f : page1["array"]) {
     EXPECT_GT(f.value("tid", 0), 0);
     EXPECT_FALSE(f.value("subject", "").empty());
     EXPECT_FALSE(f.value("tname", "").empty());
   }
-  EXPECT_EQ(ids(call("community/favthread", asDemo({{"page", 2}, {"num", 3}})), "favid"), (std::vector<int>{703}));
+  EXPECT_EQ(idsOf(call("community/favthread", asDemo({{"page", 2}, {"num", 3}})), "favid"), (std::vector<int>{703}));
 
   const json deleted = call("community/delfavthread", asDemo({{"favids", "700,702"}}));
   EXPECT_EQ(deleted.value("return", ""), "已取消关注");
-  EXPECT_EQ(ids(deleted, "favid"), (std::vector<int>{701, 703}));
-  EXPECT_EQ(ids(call("community/favthread", asDemo({{"page", 1}, {"num", 20}})), "favid"),
+  EXPECT_EQ(idsOf(deleted, "favid"), (std::vector<int>{701, 703}));
+  EXPECT_EQ(idsOf(call("community/favthread", asDemo({{"page", 1}, {"num", 20}})), "favid"),
             (std::vector<int>{701, 703}));
-  EXPECT_EQ(errorText(call("community/delfavthread", asDemo({{"favids", ""}}))), "请选择要取消关注的帖子");
+  EXPECT_EQ(refusalOf(call("community/delfavthread", asDemo({{"favids", ""}}))), "请选择要取消关注的帖子");
 
   // Another member follows nothing of the demo member's.
   const json other = login("老王爱自驾", "wang888888");
   ASSERT_TRUE(other.contains("passkey"));
-  EXPECT_TRUE(call("community/favthread", as({{"page", 1}, {"num", 20}}, other))["array"].empty());
+  EXPECT_TRUE(call("community/favthread", as(other, {{"page", 1}, {"num", 20}}))["array"].empty());
 
   ASSERT_TRUE(server->control({{"reset", true}}));
-  demo = login("kavlo_demo", "sorvani2014");
-  EXPECT_EQ(ids(call("community/favthread", asDemo({{"page", 1}, {"num", 20}})), "favid").size(), 4u);
+  demo = login(kDemoName, kDemoPassword);
+  EXPECT_EQ(idsOf(call("community/favthread", asDemo({{"page", 1}, {"num", 20}})), "favid").size(), 4u);
 }
 
 }  // namespace

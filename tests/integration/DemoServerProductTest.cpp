@@ -1,63 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's product pages and favourite goods, asked as the app asks them.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerProductTest : public ::testing::Test {
+class DemoServerProductTest : public DemoServerSuite<DemoServerProductTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-product-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("product")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json logIn(const std::string& name, const std::string& password) {
-    const json session = call("login/logging", {{"username", name}, {"password", password}});
-    EXPECT_FALSE(session.contains("error")) << session;
-    return {{"uid", session.value("uid", json())}, {"passkey", session.value("passkey", json())}};
-  }
-  static json with(json body, const json& session) {
-    body.update(session);
-    return body;
-  }
-  static std::vector<int> goodsIds(const json& reply) {
-    std::vector<int> out;
-    for (const auto& g : reply.value("array", json::array())) out.push_back(g.value("goods_id", 0));
-    return out;
-  }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 // Every goods item of the shared table has a detail with several pictures that the server serves,
@@ -118,13 +78,13 @@ TEST_F(DemoServerProductTest, FavouriteGoodsAreKeptPerMemberAndRemovedByTheirRec
     const json refused = call(action, {{"pid", 2001}, {"recs", "1"}, {"page", 1}, {"num", 20}});
     EXPECT_EQ(refused.value("error", json::object()).value("debug", ""), "needlogin") << action;
   }
-  const json demo = logIn("kavlo_demo", "sorvani2014");
-  EXPECT_FALSE(call("mall/collect", with({{"pid", 2001}}, demo)).value("return", "").empty());
-  EXPECT_FALSE(call("mall/collect", with({{"pid", 2005}}, demo)).value("return", "").empty());
+  const json demo = logIn(kDemoName, kDemoPassword);
+  EXPECT_FALSE(call("mall/collect", as(demo, {{"pid", 2001}})).value("return", "").empty());
+  EXPECT_FALSE(call("mall/collect", as(demo, {{"pid", 2005}})).value("return", "").empty());
   // Adding it again keeps one record.
-  EXPECT_FALSE(call("mall/collect", with({{"pid", 2001}}, demo)).value("return", "").empty());
-  const json list = call("mall/listcollect", with({{"page", 1}, {"num", 20}}, demo));
-  const std::vector<int> ids = goodsIds(list);
+  EXPECT_FALSE(call("mall/collect", as(demo, {{"pid", 2001}})).value("return", "").empty());
+  const json list = call("mall/listcollect", as(demo, {{"page", 1}, {"num", 20}}));
+  const std::vector<int> ids = idsOf(list, "goods_id");
   ASSERT_EQ(ids.size(), 20u) << list;
   EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{2005, 2001, 2003}))
       << "the new ones first, then the 22 the demo member had";
@@ -136,18 +96,18 @@ TEST_F(DemoServerProductTest, FavouriteGoodsAreKeptPerMemberAndRemovedByTheirRec
 
   // Another member has favourites of their own.
   const json other = logIn("老王爱自驾", "wang888888");
-  EXPECT_TRUE(goodsIds(call("mall/listcollect", with({{"page", 1}, {"num", 20}}, other))).empty());
+  EXPECT_TRUE(idsOf(call("mall/listcollect", as(other, {{"page", 1}, {"num", 20}})), "goods_id").empty());
 
   const int recOf2001 = list["array"][1].value("rec_id", 0);
-  const json left = call("mall/delcollect", with({{"recs", std::to_string(recOf2001) + ",abc,"}}, demo));
+  const json left = call("mall/delcollect", as(demo, {{"recs", std::to_string(recOf2001) + ",abc,"}}));
   std::vector<int> remaining = ids;
   remaining.erase(remaining.begin() + 1);
-  const std::vector<int> leftIds = goodsIds(left);
+  const std::vector<int> leftIds = idsOf(left, "goods_id");
   ASSERT_EQ(leftIds.size(), 23u) << left;
   EXPECT_EQ(std::vector<int>(leftIds.begin(), leftIds.begin() + 19), remaining) << left;
   // Nothing named: what remains stays.
-  EXPECT_EQ(goodsIds(call("mall/delcollect", with({{"recs", ""}}, demo))), leftIds);
-  EXPECT_EQ(goodsIds(call("mall/listcollect", with({{"page", 2}, {"num", 20}}, demo))),
+  EXPECT_EQ(idsOf(call("mall/delcollect", as(demo, {{"recs", ""}})), "goods_id"), leftIds);
+  EXPECT_EQ(idsOf(call("mall/listcollect", as(demo, {{"page", 2}, {"num", 20}})), "goods_id"),
             std::vector<int>(leftIds.begin() + 20, leftIds.end()));
 }
 

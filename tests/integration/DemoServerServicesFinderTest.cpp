@@ -1,43 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's dealer and station finder, hotlines, parts and map pages, asked
 // as the app asks them.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 // Shanghai's People's Square, the demo position of the runs (longitude first, as the app sends it).
 constexpr const char* kShanghai = "121.4737,31.2304";
 
-class DemoServerServicesFinderTest : public ::testing::Test {
+class DemoServerServicesFinderTest : public DemoServerSuite<DemoServerServicesFinderTest> {
  protected:
   static void SetUpTestSuite() {
-    const std::string log = std::string(SORVANI_BINARY_DIR) + "/tests/services-finder-requests.log";
-    std::remove(log.c_str());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, log});
+    startServer({.log = std::string(SORVANI_BINARY_DIR) + "/tests/services-finder-requests.log",
+                 .resetEachTest = false,
+                 .keepLog = true});
   }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server->started()) << server->error(); }
-
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-
-  inline static platform::testing::DemoServerProcess* server = nullptr;
 };
 
 TEST_F(DemoServerServicesFinderTest, PlacesOfTheAskedCityComeNearestFirstWithTheirDistance) {

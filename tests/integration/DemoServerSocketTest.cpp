@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo server answers a kept-alive connection without waiting for the client's
 // delayed ACK: its listening socket and the connections it accepts send small writes
@@ -101,7 +101,7 @@ std::optional<std::string> headRoundTrip(int fd) {
 
 TEST(DemoServerSocketTest, ListenerAndKeptAliveConnectionSendWithoutDelay) {
   platform::testing::DemoServerProcess server(
-      {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}, 60});
+      {demosuite::demoServerBinary(), {}, {}, 60});
   ASSERT_TRUE(server.started()) << server.error();
 
   Fd client(connectTo(server.port()));
@@ -125,7 +125,7 @@ TEST(DemoServerSocketTest, ListenerAndKeptAliveConnectionSendWithoutDelay) {
 // every few requests: each one would cost a handshake on the round trip it delays.
 TEST(DemoServerSocketTest, OneConnectionCarriesManyRequests) {
   platform::testing::DemoServerProcess server(
-      {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}, 60});
+      {demosuite::demoServerBinary(), {}, {}, 60});
   ASSERT_TRUE(server.started()) << server.error();
   Fd client(connectTo(server.port()));
   ASSERT_GE(client.fd, 0);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -11,40 +7,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's thread pages and favourites, asked as the thread detail asks.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
 constexpr int kPage = 6;
 
-class DemoServerThreadTest : public ::testing::Test {
+class DemoServerThreadTest : public DemoServerSuite<DemoServerThreadTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-thread-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("thread")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
   static json threadPage(int tid, int page, json extra = json::object()) {
     json body = {{"tid", tid}, {"page", page}, {"num", kPage}};
     body.update(extra);
@@ -57,8 +33,7 @@ class DemoServerThreadTest : public ::testing::Test {
     return out;
   }
   static json member() {
-    const json session = call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}});
-    return {{"uid", session["uid"]}, {"passkey", session["passkey"]}};
+    return sessionOf(loginReply(kDemoName, kDemoPassword));
   }
   static std::vector<std::string> codes() {
     std::vector<std::string> out;
@@ -66,9 +41,6 @@ class DemoServerThreadTest : public ::testing::Test {
     for (const auto& s : tables["array"].value("smiley", json::array())) out.push_back(s.value("code", ""));
     return out;
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerThreadTest, AThreadComesInPagesOfSixUnderItsHeader) {

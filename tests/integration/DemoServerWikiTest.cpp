@@ -5,47 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's car encyclopedia, asked as the app asks it.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerWikiTest : public ::testing::Test {
+class DemoServerWikiTest : public DemoServerSuite<DemoServerWikiTest> {
  protected:
-  static void SetUpTestSuite() {
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, {}});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(server->started()) << server->error(); }
+  static void SetUpTestSuite() { startServer({.resetEachTest = false}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static std::vector<int> dids(const json& reply) {
-    std::vector<int> out;
-    for (const json& e : reply.value("array", json::array())) out.push_back(e.value("did", 0));
-    return out;
-  }
-
-  inline static platform::testing::DemoServerProcess* server = nullptr;
 };
 
 TEST_F(DemoServerWikiTest, FeaturedEntriesAndPictureSetsComeInPages) {
   const json first = call("kwiki/index", {{"page", 1}, {"num", 20}});
   const json second = call("kwiki/index", {{"page", 2}, {"num", 20}});
   const json third = call("kwiki/index", {{"page", 3}, {"num", 20}});
-  EXPECT_EQ(dids(first).size(), 20u) << first.dump();
-  EXPECT_EQ(dids(second).size(), 2u);
-  EXPECT_TRUE(dids(third).empty());
+  EXPECT_EQ(idsOf(first, "did").size(), 20u) << first.dump();
+  EXPECT_EQ(idsOf(second, "did").size(), 2u);
+  EXPECT_TRUE(idsOf(third, "did").empty());
   for (const json& e : first["array"]) EXPECT_TRUE(e.contains("title") && e.contains("summary")) << e.dump();
 
   const json tiles = call("kwiki/piclists", {{"page", 1}, {"num", 20}});
@@ -65,18 +45,18 @@ TEST_F(DemoServerWikiTest, TheTreeHasARecordWithoutAParentAndEachSubCategoryItsE
   EXPECT_TRUE(orphan);
   EXPECT_TRUE(bare);
   const json awd = call("kwiki/lists", {{"cid", 302}, {"page", 1}, {"num", 20}});
-  EXPECT_EQ(dids(awd), std::vector<int>{3005}) << awd.dump();
+  EXPECT_EQ(idsOf(awd, "did"), std::vector<int>{3005}) << awd.dump();
   for (const char* key : {"title", "time", "author", "summary", "views", "edits"})
     EXPECT_TRUE(awd["array"][0].contains(key)) << key;
 }
 
 TEST_F(DemoServerWikiTest, SearchFindsTitlesSummariesAndBodiesAndABlankKeywordFindsNothing) {
-  const std::vector<int> awd = dids(call("kwiki/search", {{"searchtext", "四驱"}, {"page", 1}, {"num", 20}}));
+  const std::vector<int> awd = idsOf(call("kwiki/search", {{"searchtext", "四驱"}, {"page", 1}, {"num", 20}}), "did");
   EXPECT_NE(std::find(awd.begin(), awd.end(), 3005), awd.end());
   EXPECT_NE(std::find(awd.begin(), awd.end(), 3003), awd.end()) << "the body's text counts too";
-  EXPECT_EQ(dids(call("kwiki/search", {{"searchtext", "kavlo e3"}, {"page", 1}, {"num", 20}})).front(), 3014)
+  EXPECT_EQ(idsOf(call("kwiki/search", {{"searchtext", "kavlo e3"}, {"page", 1}, {"num", 20}}), "did").front(), 3014)
       << "ASCII case aside";
-  EXPECT_TRUE(dids(call("kwiki/search", {{"searchtext", "  "}, {"page", 1}, {"num", 20}})).empty());
+  EXPECT_TRUE(idsOf(call("kwiki/search", {{"searchtext", "  "}, {"page", 1}, {"num", 20}}), "did").empty());
 }
 
 TEST_F(DemoServerWikiTest, AnEntryHasItsBodyAndAPictureSetItsPictures) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/net/ServiceFixture.h"
+#include "integration/DemoServerSuite.h"
 #include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtImageCodec.h"
 #include "platform/qt/QtTimeSource.h"
-#include "platform/testing/DemoServerProcess.h"
 #include "support/QtWait.h"
 
 // The server client with the real Qt HTTP client and picture decoder against the demo
@@ -28,24 +26,12 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
   return testsupport::runQtUntil(done, timeoutMs);
 }
 
-class ServiceIntegrationTest : public ServiceFixture {
+class ServiceIntegrationTest : public demosuite::DemoServerSuite<ServiceIntegrationTest, ServiceFixture> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string((std::filesystem::temp_directory_path() / "sorvani-service-it.log").string());
-    std::filesystem::remove(*logFile);
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
+  static void SetUpTestSuite() { startServer({.log = demosuite::tempLog("service-it")}); }
   void SetUp() override {
-    ServiceFixture::SetUp();
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
+    DemoServerSuite::SetUp();
+    if (HasFatalFailure()) return;
     rt.runtime().settings.server = server->baseUrl();
     rt.runtime().http = &http;
     rt.runtime().images = &codec;
@@ -57,8 +43,6 @@ class ServiceIntegrationTest : public ServiceFixture {
     ASSERT_TRUE(server->control(f));
   }
 
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
   platform::qt::QtTimeSource time{rt.scheduler};
   platform::qt::QtHttpClient http{rt.scheduler};
   platform::qt::QtImageCodec codec;
