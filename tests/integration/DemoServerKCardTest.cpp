@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's K卡, asked as the app asks it, against the real server process whose
 // request log holds the codes: applying by SMS code, activating with the card's code and a
@@ -15,55 +12,28 @@
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerKCardTest : public ::testing::Test {
+class DemoServerKCardTest : public DemoServerSuite<DemoServerKCardTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-kcard-" + std::to_string(::getpid()) + ".log")).string());
-    std::filesystem::remove(*logFile);
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("kcard")}); }
   void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-    session = with(call("login/logging", {{"username", "kavlo_demo"}, {"password", "sorvani2014"}}), {});
+    DemoServerSuite::SetUp();
+    if (HasFatalFailure()) return;
+    session = logIn(kDemoName, kDemoPassword);
   }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  json as(const std::string& action, const json& fields = json::object()) const { return call(action, with(session, fields)); }
-  static json with(const json& login, const json& fields) {
-    json body{{"uid", login.value("uid", json())}, {"passkey", login.value("passkey", json())}};
-    for (const auto& [k, v] : fields.items()) body[k] = v;
-    return body;
-  }
-  json cards() const { return as("kcard/index")["array"][0]["mycards"]; }
+  json cards() const { return call("kcard/index", {}, session)["array"][0]["mycards"]; }
   // Applies for a card by the SMS code from the log; its number.
   std::string applied() const {
-    EXPECT_FALSE(as("kcard/msg", {{"mobile", "13801386721"}}).contains("error"));
-    const json reply = as("kcard/newapply", {{"mobile", "13801386721"}, {"code", server->lastCode("13801386721")}});
+    EXPECT_FALSE(call("kcard/msg", {{"mobile", "13801386721"}}, session).contains("error"));
+    const json reply =
+        call("kcard/newapply", {{"mobile", "13801386721"}, {"code", server->lastCode("13801386721")}}, session);
     EXPECT_FALSE(reply.contains("error")) << reply.dump();
     return cards()[0].value("card_number", "");
   }
-  static std::string refusal(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
 
   json session;
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerKCardTest, TheCardActionsNeedALoggedInMember) {
@@ -76,9 +46,11 @@ TEST_F(DemoServerKCardTest, TheCardActionsNeedALoggedInMember) {
 
 TEST_F(DemoServerKCardTest, AnAppliedCardIsActivatedByItsLoggedCodeWithOneOfTheMembersCars) {
   // Refusals carry their text where the app reads it.
-  EXPECT_EQ(refusal(as("kcard/newapply", {{"mobile", "13801386721"}, {"code", "000000"}})), "验证码错误，请重新获取");
+  EXPECT_EQ(refusalOf(call("kcard/newapply", {{"mobile", "13801386721"}, {"code", "000000"}}, session)),
+            "验证码错误，请重新获取");
   const std::string number = applied();
-  EXPECT_EQ(refusal(as("kcard/newapply", {{"mobile", "13801386721"}, {"code", "000000"}})), "您已持有Kavlo K卡，无需重复申领");
+  EXPECT_EQ(refusalOf(call("kcard/newapply", {{"mobile", "13801386721"}, {"code", "000000"}}, session)),
+            "您已持有Kavlo K卡，无需重复申领");
   ASSERT_EQ(cards()[0].value("card_status", ""), "已申领");
   const std::string code = server->lastCode(number);
   ASSERT_EQ(code.size(), 6u) << "the application's log gives the card's activation code";
@@ -95,22 +67,22 @@ TEST_F(DemoServerKCardTest, AnAppliedCardIsActivatedByItsLoggedCodeWithOneOfTheM
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.fields.dump());
-    EXPECT_EQ(refusal(as("kcard/active", c.fields)), c.refusal);
+    EXPECT_EQ(refusalOf(call("kcard/active", c.fields, session)), c.refusal);
     EXPECT_EQ(cards()[0].value("card_status", ""), "已申领");
   }
 
-  const json done = as("kcard/active", {{"num", number}, {"code", code}, {"mycar", "302-沪B3M52L"}});
+  const json done = call("kcard/active", {{"num", number}, {"code", code}, {"mycar", "302-沪B3M52L"}}, session);
   ASSERT_FALSE(done.contains("error")) << done.dump();
   EXPECT_EQ(cards()[0].value("card_status", ""), "已激活");
-  EXPECT_EQ(refusal(as("kcard/active", {{"num", number}, {"code", code}, {"mycar", "302-沪B3M52L"}})),
+  EXPECT_EQ(refusalOf(call("kcard/active", {{"num", number}, {"code", code}, {"mycar", "302-沪B3M52L"}}, session)),
             "该K卡已激活，无需重复激活");
 }
 
 TEST_F(DemoServerKCardTest, AReplacementCostsWholeKCoinsVoidsTheCardAndListsTheNewOneFirst) {
-  const json cost = as("kcard/credit");
+  const json cost = call("kcard/credit", {}, session);
   ASSERT_TRUE(cost["return"].is_number_integer()) << cost.dump();
   EXPECT_GT(cost["return"].get<int>(), 0);
-  EXPECT_EQ(refusal(as("kcard/oldapply", {{"carowner", "林晓"}})), "您还没有可补领的K卡");
+  EXPECT_EQ(refusalOf(call("kcard/oldapply", {{"carowner", "林晓"}}, session)), "您还没有可补领的K卡");
 
   const std::string number = applied();
   const json whole{{"carowner", "林晓"}, {"mobile", "13801386721"}, {"province", "上海市"}, {"city", "上海市"},
@@ -130,11 +102,11 @@ TEST_F(DemoServerKCardTest, AReplacementCostsWholeKCoinsVoidsTheCardAndListsTheN
     SCOPED_TRACE(c.field);
     json fields = whole;
     fields[c.field] = c.value;
-    EXPECT_EQ(refusal(as("kcard/oldapply", fields)), c.refusal);
+    EXPECT_EQ(refusalOf(call("kcard/oldapply", fields, session)), c.refusal);
     EXPECT_EQ(cards().size(), 1u);
   }
 
-  const json done = as("kcard/oldapply", whole);
+  const json done = call("kcard/oldapply", whole, session);
   ASSERT_FALSE(done.contains("error")) << done.dump();
   const json after = cards();
   ASSERT_EQ(after.size(), 2u);
@@ -142,11 +114,13 @@ TEST_F(DemoServerKCardTest, AReplacementCostsWholeKCoinsVoidsTheCardAndListsTheN
   EXPECT_NE(after[0].value("card_number", ""), number);
   EXPECT_EQ(after[1].value("card_number", ""), number);
   EXPECT_EQ(after[1].value("card_status", ""), "已作废");
-  EXPECT_EQ(refusal(as("kcard/active", {{"num", number}, {"code", server->lastCode(number)}, {"mycar", "301-沪A7K82Q"}})),
+  EXPECT_EQ(refusalOf(call("kcard/active",
+                           {{"num", number}, {"code", server->lastCode(number)}, {"mycar", "301-沪A7K82Q"}}, session)),
             "该K卡已作废");
   const std::string fresh = after[0].value("card_number", "");
-  EXPECT_FALSE(as("kcard/active", {{"num", fresh}, {"code", server->lastCode(fresh)}, {"mycar", "301-沪A7K82Q"}})
-                   .contains("error"));
+  EXPECT_FALSE(
+      call("kcard/active", {{"num", fresh}, {"code", server->lastCode(fresh)}, {"mycar", "301-沪A7K82Q"}}, session)
+          .contains("error"));
 }
 
 }  // namespace

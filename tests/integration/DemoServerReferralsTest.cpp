@@ -1,56 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/testing/DemoServerProcess.h"
+#include "integration/DemoServerSuite.h"
 
 // The demo club server's referral campaign, asked as the app asks it, against the real server process.
 namespace {
 
 using nlohmann::json;
+using namespace demosuite;
 
-class DemoServerReferralsTest : public ::testing::Test {
+class DemoServerReferralsTest : public DemoServerSuite<DemoServerReferralsTest> {
  protected:
-  static void SetUpTestSuite() {
-    logFile = new std::string(
-        (std::filesystem::temp_directory_path() / ("sorvani-referrals-" + std::to_string(::getpid()) + ".log")).string());
-    server = new platform::testing::DemoServerProcess(
-        {std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server", {}, *logFile});
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    std::filesystem::remove(*logFile);
-    delete logFile;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server->started()) << server->error();
-    ASSERT_TRUE(server->control({{"reset", true}}));
-  }
+  static void SetUpTestSuite() { startServer({.log = tempLog("referrals")}); }
 
-  static json call(const std::string& action, json body = json::object()) {
-    const auto slash = action.find('/');
-    body["mod"] = action.substr(0, slash);
-    body["act"] = action.substr(slash + 1);
-    return server->api(body);
-  }
-  static json sessionOf(const std::string& name, const std::string& password) {
-    const json login = call("login/logging", {{"username", name}, {"password", password}, {"androidtoken", "d"}});
-    return {{"uid", std::to_string(login.value("uid", 0))}, {"passkey", login.value("passkey", "")}};
-  }
-  static json as(const json& session, json body) {
-    body.update(session);
-    return body;
-  }
-  static std::string refusalOf(const json& reply) {
-    return reply.contains("error") ? reply["error"].value("msg", "") : std::string();
-  }
   static json referral(const std::string& prospectiveMobile = "13912345678") {
     return {{"comusername", "kavlo_demo"},   {"commobile", "13801386721"},     {"comemail", ""},
             {"comzipcode", ""},              {"cprovince", ""},                {"ccity", ""},
@@ -61,9 +26,6 @@ class DemoServerReferralsTest : public ::testing::Test {
             {"prospectivezipcode", "210000"}, {"address", "玄武区中山路1号"},
             {"brand", 0},                    {"carsets", 1},                   {"dealer_id", 101}};
   }
-
-  static inline platform::testing::DemoServerProcess* server = nullptr;
-  static inline std::string* logFile = nullptr;
 };
 
 TEST_F(DemoServerReferralsTest, TheIntroductionHasTheRulesTheAgreementAndBothRewardLists) {
@@ -78,7 +40,7 @@ TEST_F(DemoServerReferralsTest, TheIntroductionHasTheRulesTheAgreementAndBothRew
 TEST_F(DemoServerReferralsTest, AReferralNeedsAMemberIsCheckedStoredOnceAndSentAgainByItsOwner) {
   EXPECT_EQ(call("pdl/apply", referral())["error"].value("debug", ""), "needlogin");
   EXPECT_EQ(call("pdl/again", {{"applyid", 7001}})["error"].value("debug", ""), "needlogin");
-  const json demo = sessionOf("kavlo_demo", "sorvani2014");
+  const json demo = textSession(kDemoName, kDemoPassword);
 
   struct Case {
     const char* key;
@@ -104,15 +66,14 @@ TEST_F(DemoServerReferralsTest, AReferralNeedsAMemberIsCheckedStoredOnceAndSentA
   json kept = applied["array"];
   const json again = call("pdl/again", as(demo, kept));
   EXPECT_EQ(again["array"].value("times", 0), 2);
-  const json other = sessionOf("kavlo_new", "sorvani2015");
+  const json other = textSession("kavlo_new", "sorvani2015");
   EXPECT_EQ(refusalOf(call("pdl/again", as(other, kept))), "没有找到您的推荐记录") << "only its owner sends it again";
 
-  std::ifstream log(*logFile);
-  const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string written = logText();
   EXPECT_NE(written.find("推荐购车 王小明 13912345678"), std::string::npos);
 
   ASSERT_TRUE(server->control({{"reset", true}}));
-  EXPECT_TRUE(call("pdl/apply", as(sessionOf("kavlo_demo", "sorvani2014"), referral()))["array"].is_object())
+  EXPECT_TRUE(call("pdl/apply", as(textSession(kDemoName, kDemoPassword), referral()))["array"].is_object())
       << "a reset forgets the run's referrals";
 }
 
