@@ -76,22 +76,15 @@ bool HistoryOderInforPanel::show(const std::string& text, const std::string& tit
 void HistoryOderInforPanel::showContents(const std::string& text, const std::string& title, int gold,
                                          const std::string& key, const std::string& type, std::optional<Flags> flags,
                                          Callback okFun, Callback cancelFunl, const std::string& textAlign) {
-  text_ = text;
-  storedTitle_ = title;
-  gold_ = gold;
-  key_ = key;
-  type_ = type;
-  flags_ = flags ? std::move(*flags) : Flags{std::string(OK)};
-  okFun_ = okFun ? getFunction(std::move(okFun)) : Callback([this] { defaultBtnFunction(); });
-  cancelFun_ = cancelFunl ? std::move(cancelFunl) : Callback([this] { defaultBtnFunction(); });
-  textAlign_ = textAlign;
-  if (header_) header_->setTitle(storedTitle_);
+  shown_ = keptShow(*this, text, title, gold, key, type, std::move(flags), Flags{std::string(OK)}, std::move(okFun),
+                    std::move(cancelFunl), textAlign);
+  if (header_) header_->setTitle(shown_.title);
   invalidate();
 }
 
 void HistoryOderInforPanel::initialize() {
   BasePanel::initialize();
-  addHeader(storedTitle_);
+  addHeader(shown_.title);
   addChild(scroll_);
   addChild(okBtn_);
 }
@@ -102,7 +95,7 @@ void HistoryOderInforPanel::draw() {
   const double height = viewPort.height - kPanelShorter;
   setOwnSize(width, height);
   BasePanel::draw();
-  if (header_) header_->setTitle(storedTitle_);
+  if (header_) header_->setTitle(shown_.title);
   // Every draw shows the order of the latest opening; the server's texts are escaped.
   HistoryorderVO none;
   const HistoryorderVO& order = order_ ? *order_ : none;

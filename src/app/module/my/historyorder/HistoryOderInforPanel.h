@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/expand/BasePanel.h"
+#include "app/expand/ShowArguments.h"
 
 namespace platform::controls {
 class Label;
@@ -62,15 +63,7 @@ class HistoryOderInforPanel : public BasePanel {
   std::shared_ptr<platform::controls::ScrollContainer> scroll_;
   std::shared_ptr<platform::controls::Button> okBtn_;
 
-  std::string text_;
-  std::string storedTitle_;
-  int gold_ = 0;
-  std::string key_;
-  std::string type_;
-  Flags flags_;
-  Callback okFun_;
-  Callback cancelFun_;
-  std::string textAlign_ = "center";
+  ShowArguments shown_;
 };
 
 }  // namespace app
