@@ -20,17 +20,18 @@ FormTablePanel::FormTablePanel(double bottomInset, double scrollInset)
 
 FormTablePanel::~FormTablePanel() = default;
 
-void FormTablePanel::setBody(std::shared_ptr<FormTableSprit> form, const std::string& confirmLabel) {
+void FormTablePanel::setBody(std::shared_ptr<FormTableSprit> form, const std::string& confirmLabel, PartNames names) {
   form_ = std::move(form);
-  form_->setName("form");
-  confirmBtn_ = form::button(MyTheme::RED_BIG_BTN, confirmLabel, "confirm");
+  form_->setName(names.form);
+  scrollerName_ = names.scroller;
+  confirmBtn_ = form::button(MyTheme::RED_BIG_BTN, confirmLabel, names.confirm);
 }
 
 void FormTablePanel::initialize() {
   BasePanel::initialize();
   addHeader(title());
   scroller_ = std::make_shared<controls::ScrollContainer>();
-  scroller_->setName("scroller");
+  scroller_->setName(scrollerName_);
   scroller_->addContent(form_);
   addChild(scroller_);
   addChild(confirmBtn_);
@@ -46,7 +47,7 @@ void FormTablePanel::drawFrame() {
 void FormTablePanel::placeForm(double maxHeight) {
   const auto& viewPort = Data::getInstance().screenData.viewPort();
   scroller_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  scroller_->setSize(viewPort.width - kSideInset - 2 * kFormInset, std::min(viewPort.height - scrollInset_, maxHeight));
+  scroller_->setSize(viewPort.width - kSideInset - 2 * kFormInset, std::max(0.0, std::min(viewPort.height - scrollInset_, maxHeight)));
 }
 
 void FormTablePanel::showValues(const std::vector<std::string>& values) {

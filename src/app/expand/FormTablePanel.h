@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/expand/BasePanel.h"
@@ -36,15 +37,25 @@ class FormTablePanel : public BasePanel {
  protected:
   FormTablePanel(double bottomInset, double scrollInset);
 
-  // Takes the panel's form (named "form" for the run's dump) and makes its red confirm button.
-  void setBody(std::shared_ptr<FormTableSprit> form, const std::string& confirmLabel);
+  // The names the body's parts carry in the run's dump.
+  struct PartNames {
+    const char* form = "form";
+    const char* scroller = "scroller";
+    const char* confirm = "confirm";
+  };
+
+  // Takes the panel's form and makes its red confirm button.
+  void setBody(std::shared_ptr<FormTableSprit> form, const std::string& confirmLabel, PartNames names);
+  void setBody(std::shared_ptr<FormTableSprit> form, const std::string& confirmLabel) {
+    setBody(std::move(form), confirmLabel, PartNames{});
+  }
 
   // Adds the header with the title, the scroller holding the form and the confirm button.
   void initialize() override;
 
   // Sizes the panel to the view port and draws its frame; subclasses then place the body.
   void drawFrame();
-  // Places the scroller under the header, at most `maxHeight` high.
+  // Places the scroller under the header, at most `maxHeight` high (never less than nothing).
   void placeForm(double maxHeight = std::numeric_limits<double>::infinity());
   // Shows the values in the form's rows, top to bottom, when there is one a row.
   void showValues(const std::vector<std::string>& values);
@@ -58,6 +69,7 @@ class FormTablePanel : public BasePanel {
  private:
   double bottomInset_;
   double scrollInset_;
+  const char* scrollerName_ = "scroller";
   std::shared_ptr<platform::controls::ScrollContainer> scroller_;
   std::shared_ptr<FormTableSprit> form_;
   std::shared_ptr<platform::controls::Button> confirmBtn_;

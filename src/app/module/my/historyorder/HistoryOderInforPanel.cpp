@@ -23,8 +23,6 @@ using platform::runtime::Value;
 
 namespace {
 
-constexpr double kSideInset = 20;
-constexpr double kFormInset = 10;
 constexpr double kPanelShorter = 200;
 constexpr double kScrollShorter = 330;
 constexpr const char* kTitles[HistoryOderInforPanel::kRows] = {"订单号", "订单金额", "下单时间", "购物清单", "订单状态"};
@@ -42,7 +40,7 @@ const std::shared_ptr<HistoryOderInforPanel>& HistoryOderInforPanel::instance() 
   return singlePanel<HistoryOderInforPanel>();
 }
 
-HistoryOderInforPanel::HistoryOderInforPanel() {
+HistoryOderInforPanel::HistoryOderInforPanel() : FormTablePanel(kPanelShorter, kScrollShorter) {
   setName("HistoryOderInforPanel");
   std::vector<TabDataVO> rows;
   for (const char* title : kTitles) {
@@ -50,13 +48,8 @@ HistoryOderInforPanel::HistoryOderInforPanel() {
     labels_.push_back(label);
     rows.emplace_back(Value::object({{"title", title}, {"content", Value(label)}}), TabDataVO::LABEL);
   }
-  form_ = std::make_shared<FormTableSprit>(std::move(rows));
-  form_->setName("orderForm");
-  scroll_ = std::make_shared<controls::ScrollContainer>();
-  scroll_->setName("orderScroll");
-  scroll_->addContent(form_);
-  okBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirmLabel, "okBtn");
-  okBtn_->addEventListener(display::Event::TRIGGERED, this, &HistoryOderInforPanel::onConfirm);
+  setBody(std::make_shared<FormTableSprit>(std::move(rows)), kConfirmLabel,
+          {.form = "orderForm", .scroller = "orderScroll", .confirm = "okBtn"});
 }
 
 HistoryOderInforPanel::~HistoryOderInforPanel() = default;
@@ -83,18 +76,12 @@ void HistoryOderInforPanel::showContents(const std::string& text, const std::str
 }
 
 void HistoryOderInforPanel::initialize() {
-  BasePanel::initialize();
-  addHeader(shown_.title);
-  addChild(scroll_);
-  addChild(okBtn_);
+  FormTablePanel::initialize();
+  if (header_) header_->setTitle(shown_.title);
 }
 
 void HistoryOderInforPanel::draw() {
-  const auto& viewPort = Data::getInstance().screenData.viewPort();
-  const double width = viewPort.width - kSideInset;
-  const double height = viewPort.height - kPanelShorter;
-  setOwnSize(width, height);
-  BasePanel::draw();
+  drawFrame();
   if (header_) header_->setTitle(shown_.title);
   // Every draw shows the order of the latest opening; the server's texts are escaped.
   HistoryorderVO none;
@@ -111,11 +98,9 @@ void HistoryOderInforPanel::draw() {
       MyDateFormat::getDateStringByDate4(double(order.order_time) * 1000), goods,
       red(display::HtmlText::escape(order.order_status.value_or("")))};
   for (std::size_t i = 0; i < kRows; ++i) labels_[i]->setText(values[i]);
-  form_->reset();
-  scroll_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  scroll_->setSize(width - 2 * kFormInset, std::max(0.0, viewPort.height - kScrollShorter));
-  okBtn_->setSize(kButtonWidth, kButtonHeight);
-  okBtn_->setPosition((width - kButtonWidth) / 2, height - BUTTON_BOTTOM - kButtonHeight);
+  form()->reset();
+  placeForm();
+  placeConfirm();
 }
 
 void HistoryOderInforPanel::onConfirm(display::Event&) { onBackButton(); }

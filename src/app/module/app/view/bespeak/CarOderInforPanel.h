@@ -8,14 +8,8 @@
 #include "app/expand/FormTablePanel.h"
 #include "platform/base/Value.h"
 
-namespace platform::controls {
-class Button;
-class ScrollContainer;
-}  // namespace platform::controls
-
 namespace app {
 
-class FormTableSprit;
 class MyBookServiceVO;
 
 // One booking in detail: its number, station, car, the dates it was made and of the

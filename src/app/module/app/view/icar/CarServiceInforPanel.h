@@ -8,15 +8,9 @@
 #include "app/expand/FormTablePanel.h"
 #include "platform/base/Value.h"
 
-namespace platform::controls {
-class Button;
-class ScrollContainer;
-}  // namespace platform::controls
-
 namespace app {
 
 class CarServiceVO;
-class FormTableSprit;
 
 // One service order in detail ("订单详情"): its id, amount, station and the work done,
 // in a form table that scrolls, over a "确认" button that closes the panel. One

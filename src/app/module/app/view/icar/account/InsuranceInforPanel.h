@@ -10,14 +10,11 @@
 #include "platform/base/Value.h"
 
 namespace platform::controls {
-class Button;
-class ScrollContainer;
 class TextInput;
 }  // namespace platform::controls
 
 namespace app {
 
-class FormTableSprit;
 class MyPickerList;
 
 // The item editor of the itemised entry forms: a picker of the item type's options,
