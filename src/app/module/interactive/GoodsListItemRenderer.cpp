@@ -19,18 +19,6 @@ namespace display = platform::display;
 
 namespace {
 
-display::TextFormat namedFormat(std::string_view name) {
-  auto format = FontManager::getInstance().getTextFormatByName(name);
-  return format ? *format : display::TextFormat{};
-}
-
-std::shared_ptr<controls::Label> makeLabel(const display::TextFormat& format) {
-  auto label = std::make_shared<controls::Label>();
-  label->setTextFormat(format);
-  label->setTouchable(false);
-  return label;
-}
-
 std::shared_ptr<display::Image> mark(const char* name) {
   auto image = std::make_shared<display::Image>(AssetsManager::getInstance().getTexture("mainIcon", name));
   image->setName(name);
@@ -44,9 +32,7 @@ std::shared_ptr<display::Image> mark(const char* name) {
 GoodsListItemRenderer::GoodsListItemRenderer()
     : LoadImgDefaultListItemRenderer(AssetsManager::getInstance().getTexture("uiImg", "grussbg"), kPictureWidth,
                                      kPictureHeight),
-      rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
-}
+      rowWidth_(drawsItsOwnTextsFullWidth(*this, kRowHeight)) {}
 
 GoodsListItemRenderer::~GoodsListItemRenderer() = default;
 
@@ -63,11 +49,10 @@ void GoodsListItemRenderer::initialize() {
   _img = std::make_shared<display::Image>(_texture);
   _img->setTouchable(false);
   addChild(_img);
-  nameLabel_ = makeLabel(namedFormat(FontManager::BLACK_LIST_TITLE_TEXTFORMAT));
-  nameLabel_->setIsHTML(true);
+  nameLabel_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, true);
   nameLabel_->setWordWrap(true);
   addChild(nameLabel_);
-  priceLabel_ = makeLabel(namedFormat(FontManager::RED_LEFT_LIST_TITLE_TEXTFORMAT));
+  priceLabel_ = rowLabel(FontManager::RED_LEFT_LIST_TITLE_TEXTFORMAT, false);
   addChild(priceLabel_);
   // Only a picture: the row's tap is the list's, not the icon's.
   cartBtn_ = iconButton("mainIcon", "catsIcon");

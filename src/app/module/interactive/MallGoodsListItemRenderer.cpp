@@ -14,22 +14,6 @@ namespace app {
 namespace controls = platform::controls;
 namespace display = platform::display;
 
-namespace {
-
-display::TextFormat namedFormat(std::string_view name) {
-  auto format = FontManager::getInstance().getTextFormatByName(name);
-  return format ? *format : display::TextFormat{};
-}
-
-std::shared_ptr<controls::Label> makeLabel(const display::TextFormat& format) {
-  auto label = std::make_shared<controls::Label>();
-  label->setTextFormat(format);
-  label->setTouchable(false);
-  return label;
-}
-
-}  // namespace
-
 MallGoodsListItemRenderer::MallGoodsListItemRenderer() : LoadImgDefaultListItemRenderer(nullptr, kPictureWidth, kPictureHeight) {
   drawsItsOwnTexts(*this, kWidth, kHeight);
 }
@@ -56,11 +40,10 @@ void MallGoodsListItemRenderer::initialize() {
   nameBand_->setAlpha(kNameBandAlpha);
   nameBand_->setTouchable(false);
   addChild(nameBand_);
-  nameLabel_ = makeLabel(namedFormat(FontManager::WHITE_LIST_TITLE_TEXTFORMAT));
-  nameLabel_->setIsHTML(true);
+  nameLabel_ = rowLabel(FontManager::WHITE_LIST_TITLE_TEXTFORMAT, true);
   nameLabel_->setWordWrap(true);
   addChild(nameLabel_);
-  priceLabel_ = makeLabel(namedFormat(FontManager::RED_LIST_TITLE_TEXTFORMAT));
+  priceLabel_ = rowLabel(FontManager::RED_LIST_TITLE_TEXTFORMAT, false);
   addChild(priceLabel_);
 }
 

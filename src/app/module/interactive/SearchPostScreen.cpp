@@ -57,22 +57,15 @@ bool SearchPostScreen::show(const std::string& text, const std::string& title, i
 void SearchPostScreen::showContents(const std::string& text, const std::string& title, int gold,
                                     const std::string& key, const std::string& type, std::optional<Flags> flags,
                                     Callback okFun, Callback cancelFunl, const std::string& textAlign) {
-  text_ = text;
-  storedTitle_ = title;
-  gold_ = gold;
-  key_ = key;
-  type_ = type;
-  flags_ = flags ? std::move(*flags) : Flags{};
-  okFun_ = okFun ? getFunction(std::move(okFun)) : Callback([this] { defaultBtnFunction(); });
-  cancelFun_ = cancelFunl ? std::move(cancelFunl) : Callback([this] { defaultBtnFunction(); });
-  textAlign_ = textAlign;
-  if (header_) header_->setTitle(storedTitle_);
+  shown_ = keptShow(*this, text, title, gold, key, type, std::move(flags), Flags{}, std::move(okFun),
+                    std::move(cancelFunl), textAlign);
+  if (header_) header_->setTitle(shown_.title);
   invalidate();
 }
 
 void SearchPostScreen::initialize() {
   BasePanel::initialize();
-  addHeader(storedTitle_);
+  addHeader(shown_.title);
   addChild(form_);
   addChild(okbtn_);
 }
@@ -81,9 +74,9 @@ void SearchPostScreen::draw() {
   const double width = Data::getInstance().screenData.viewPort().width - kSideInset;
   setOwnSize(width, kHeight);
   BasePanel::draw();
-  if (header_) header_->setTitle(storedTitle_);
+  if (header_) header_->setTitle(shown_.title);
   form_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  okbtn_->setLabel(flags_.size() > 1 ? kAddLabel : kSearchLabel);
+  okbtn_->setLabel(shown_.flags.size() > 1 ? kAddLabel : kSearchLabel);
   okbtn_->setSize(kButtonWidth, kButtonHeight);
   okbtn_->setPosition((width - kButtonWidth) / 2, kHeight - kButtonFromBottom - kButtonHeight);
 }
@@ -92,7 +85,7 @@ void SearchPostScreen::onSearch(display::Event&) {
   // An empty field is searched too: the server answers it.
   InteractiveModelLocator::getInstance().keywords = searchPostInput_->text();
   UIManager::getInstance().showScreen(ScreenName::SEARCHPOST_LIST_SCREEN);
-  if (okFun_) okFun_();
+  if (shown_.okFun) shown_.okFun();
 }
 
 }  // namespace app

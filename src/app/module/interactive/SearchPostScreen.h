@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/expand/BasePanel.h"
+#include "app/expand/ShowArguments.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 
@@ -46,7 +47,7 @@ class SearchPostScreen : public BasePanel {
 
   const std::shared_ptr<platform::controls::TextInput>& searchPostInput() const { return searchPostInput_; }
   const std::shared_ptr<platform::controls::Button>& okbtn() const { return okbtn_; }
-  const std::string& shownTitle() const { return storedTitle_; }
+  const std::string& shownTitle() const { return shown_.title; }
 
   std::string className() const override { return "SearchPostScreen"; }
 
@@ -63,15 +64,7 @@ class SearchPostScreen : public BasePanel {
   std::shared_ptr<FormTableSprit> form_;
 
   // Stored as the callers pass them.
-  std::string text_;
-  std::string storedTitle_;
-  int gold_ = 0;
-  std::string key_;
-  std::string type_;
-  Flags flags_;
-  Callback okFun_;
-  Callback cancelFun_;
-  std::string textAlign_ = "center";
+  ShowArguments shown_;
 };
 
 }  // namespace app

@@ -66,15 +66,8 @@ bool ChangePasswordPanel::show(const std::string& text, const std::string& title
 void ChangePasswordPanel::showContents(const std::string& text, const std::string& title, int gold,
                                        const std::string& key, const std::string& type, std::optional<Flags> flags,
                                        Callback okFun, Callback cancelFunl, const std::string& textAlign) {
-  text_ = text;
-  gold_ = gold;
-  key_ = key;
-  type_ = type;
-  flags_ = flags ? std::move(*flags) : Flags{std::string(OK)};
-  okFun_ = okFun ? getFunction(std::move(okFun)) : Callback([this] { defaultBtnFunction(); });
-  cancelFun_ = cancelFunl ? std::move(cancelFunl) : Callback([this] { defaultBtnFunction(); });
-  textAlign_ = textAlign;
-  storedTitle_ = title;
+  shown_ = keptShow(*this, text, title, gold, key, type, std::move(flags), Flags{std::string(OK)}, std::move(okFun),
+                    std::move(cancelFunl), textAlign);
   invalidate();
 }
 
@@ -93,8 +86,8 @@ void ChangePasswordPanel::draw() {
   BasePanel::draw();
 
   form_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  okbtn_->setVisible(!flags_.empty());
-  if (!flags_.empty()) okbtn_->setLabel(flags_.front());
+  okbtn_->setVisible(!shown_.flags.empty());
+  if (!shown_.flags.empty()) okbtn_->setLabel(shown_.flags.front());
   okbtn_->setSize(kButtonWidth, kButtonHeight);
   okbtn_->setPosition((width - kButtonWidth) / 2, height - kButtonsFromBottom - kButtonHeight);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/expand/BasePanel.h"
+#include "app/expand/ShowArguments.h"
 #include "platform/base/Value.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
@@ -48,7 +49,7 @@ class ChangePasswordPanel : public BasePanel {
   // The confirm button; its action is the mediator's.
   const std::shared_ptr<platform::controls::Button>& okbtn() const { return okbtn_; }
   const std::shared_ptr<FormTableSprit>& form() const { return form_; }
-  const Flags& flags() const { return flags_; }
+  const Flags& flags() const { return shown_.flags; }
 
   // Closes the panel and empties its fields.
   void backfun();
@@ -71,15 +72,7 @@ class ChangePasswordPanel : public BasePanel {
   std::shared_ptr<FormTableSprit> form_;
 
   // Stored as the callers pass them; only the flags are shown.
-  std::string text_;
-  std::string storedTitle_;
-  int gold_ = 0;
-  std::string key_;
-  std::string type_;
-  Flags flags_{std::string(OK)};
-  Callback okFun_;
-  Callback cancelFun_;
-  std::string textAlign_ = "center";
+  ShowArguments shown_{.flags = {std::string(OK)}};
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/Data.h"
+#include "app/expand/OwnDrawnRow.h"
 #include "app/model/MallProductVO.h"
 #include "app/module/interactive/SafeSubject.h"
 #include "app/themes/AssetsManager.h"
@@ -17,22 +18,6 @@ namespace app {
 
 namespace controls = platform::controls;
 namespace display = platform::display;
-
-namespace {
-
-display::TextFormat namedFormat(std::string_view name) {
-  auto format = FontManager::getInstance().getTextFormatByName(name);
-  return format ? *format : display::TextFormat{};
-}
-
-std::shared_ptr<controls::Label> makeLabel(const display::TextFormat& format) {
-  auto label = std::make_shared<controls::Label>();
-  label->setTextFormat(format);
-  label->setTouchable(false);
-  return label;
-}
-
-}  // namespace
 
 MyConcernGoodsListItemRenderer::MyConcernGoodsListItemRenderer(ITickedRows* page)
     : TickedListItemRenderer(page, Data::getInstance().screenData.viewPort().width, kRowHeight, kCheckSize,
@@ -62,13 +47,12 @@ void MyConcernGoodsListItemRenderer::initialize() {
   _img = std::make_shared<display::Image>(_texture);
   _img->setTouchable(false);
   addChild(_img);
-  nameLabel_ = makeLabel(namedFormat(FontManager::BLACK_LIST_TITLE_TEXTFORMAT));
-  nameLabel_->setIsHTML(true);
+  nameLabel_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, true);
   nameLabel_->setWordWrap(true);
   addChild(nameLabel_);
-  originalLabel_ = makeLabel(namedFormat(FontManager::GRAY_TEXTFORMAT2));
+  originalLabel_ = rowLabel(FontManager::GRAY_TEXTFORMAT2, false);
   addChild(originalLabel_);
-  currentLabel_ = makeLabel(namedFormat(FontManager::RED_LEFT_LIST_TITLE_TEXTFORMAT));
+  currentLabel_ = rowLabel(FontManager::RED_LEFT_LIST_TITLE_TEXTFORMAT, false);
   addChild(currentLabel_);
 }
 

@@ -23,8 +23,6 @@ using platform::runtime::Value;
 
 namespace {
 
-constexpr double kSideInset = 20;
-constexpr double kFormInset = 10;
 constexpr double kPanelShorter = 200;
 constexpr double kScrollShorter = 330;
 constexpr const char* kTitles[HistoryOderInforPanel::kRows] = {"订单号", "订单金额", "下单时间", "购物清单", "订单状态"};
@@ -42,7 +40,7 @@ const std::shared_ptr<HistoryOderInforPanel>& HistoryOderInforPanel::instance() 
   return singlePanel<HistoryOderInforPanel>();
 }
 
-HistoryOderInforPanel::HistoryOderInforPanel() {
+HistoryOderInforPanel::HistoryOderInforPanel() : FormTablePanel(kPanelShorter, kScrollShorter) {
   setName("HistoryOderInforPanel");
   std::vector<TabDataVO> rows;
   for (const char* title : kTitles) {
@@ -50,13 +48,8 @@ HistoryOderInforPanel::HistoryOderInforPanel() {
     labels_.push_back(label);
     rows.emplace_back(Value::object({{"title", title}, {"content", Value(label)}}), TabDataVO::LABEL);
   }
-  form_ = std::make_shared<FormTableSprit>(std::move(rows));
-  form_->setName("orderForm");
-  scroll_ = std::make_shared<controls::ScrollContainer>();
-  scroll_->setName("orderScroll");
-  scroll_->addContent(form_);
-  okBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirmLabel, "okBtn");
-  okBtn_->addEventListener(display::Event::TRIGGERED, this, &HistoryOderInforPanel::onConfirm);
+  setBody(std::make_shared<FormTableSprit>(std::move(rows)), kConfirmLabel,
+          {.form = "orderForm", .scroller = "orderScroll", .confirm = "okBtn"});
 }
 
 HistoryOderInforPanel::~HistoryOderInforPanel() = default;
@@ -76,33 +69,20 @@ bool HistoryOderInforPanel::show(const std::string& text, const std::string& tit
 void HistoryOderInforPanel::showContents(const std::string& text, const std::string& title, int gold,
                                          const std::string& key, const std::string& type, std::optional<Flags> flags,
                                          Callback okFun, Callback cancelFunl, const std::string& textAlign) {
-  text_ = text;
-  storedTitle_ = title;
-  gold_ = gold;
-  key_ = key;
-  type_ = type;
-  flags_ = flags ? std::move(*flags) : Flags{std::string(OK)};
-  okFun_ = okFun ? getFunction(std::move(okFun)) : Callback([this] { defaultBtnFunction(); });
-  cancelFun_ = cancelFunl ? std::move(cancelFunl) : Callback([this] { defaultBtnFunction(); });
-  textAlign_ = textAlign;
-  if (header_) header_->setTitle(storedTitle_);
+  shown_ = keptShow(*this, text, title, gold, key, type, std::move(flags), Flags{std::string(OK)}, std::move(okFun),
+                    std::move(cancelFunl), textAlign);
+  if (header_) header_->setTitle(shown_.title);
   invalidate();
 }
 
 void HistoryOderInforPanel::initialize() {
-  BasePanel::initialize();
-  addHeader(storedTitle_);
-  addChild(scroll_);
-  addChild(okBtn_);
+  FormTablePanel::initialize();
+  if (header_) header_->setTitle(shown_.title);
 }
 
 void HistoryOderInforPanel::draw() {
-  const auto& viewPort = Data::getInstance().screenData.viewPort();
-  const double width = viewPort.width - kSideInset;
-  const double height = viewPort.height - kPanelShorter;
-  setOwnSize(width, height);
-  BasePanel::draw();
-  if (header_) header_->setTitle(storedTitle_);
+  drawFrame();
+  if (header_) header_->setTitle(shown_.title);
   // Every draw shows the order of the latest opening; the server's texts are escaped.
   HistoryorderVO none;
   const HistoryorderVO& order = order_ ? *order_ : none;
@@ -118,11 +98,9 @@ void HistoryOderInforPanel::draw() {
       MyDateFormat::getDateStringByDate4(double(order.order_time) * 1000), goods,
       red(display::HtmlText::escape(order.order_status.value_or("")))};
   for (std::size_t i = 0; i < kRows; ++i) labels_[i]->setText(values[i]);
-  form_->reset();
-  scroll_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  scroll_->setSize(width - 2 * kFormInset, std::max(0.0, viewPort.height - kScrollShorter));
-  okBtn_->setSize(kButtonWidth, kButtonHeight);
-  okBtn_->setPosition((width - kButtonWidth) / 2, height - BUTTON_BOTTOM - kButtonHeight);
+  form()->reset();
+  placeForm();
+  placeConfirm();
 }
 
 void HistoryOderInforPanel::onConfirm(display::Event&) { onBackButton(); }

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/expand/BasePanel.h"
+#include "app/expand/FormTablePanel.h"
+#include "app/expand/ShowArguments.h"
 
 namespace platform::controls {
+class Button;
 class Label;
-class ScrollContainer;
 }  // namespace platform::controls
 
 namespace app {
@@ -20,12 +21,10 @@ class HistoryorderVO;
 // The details of one past order: number, amount, time, the goods' names and the
 // order's status, in a scrolling table under a header with a close button, and "确认"
 // at the bottom. One instance for the run; each opening shows the order it is given.
-class HistoryOderInforPanel : public BasePanel {
+class HistoryOderInforPanel : public FormTablePanel {
  public:
   using Flags = std::vector<std::string>;
 
-  static constexpr double kButtonWidth = 180;
-  static constexpr double kButtonHeight = 77;
   static constexpr const char* kConfirmLabel = "确认";
   static constexpr std::size_t kRows = 5;
 
@@ -39,8 +38,7 @@ class HistoryOderInforPanel : public BasePanel {
   ~HistoryOderInforPanel() override;
 
   const std::shared_ptr<HistoryorderVO>& order() const { return order_; }
-  const std::shared_ptr<FormTableSprit>& form() const { return form_; }
-  const std::shared_ptr<platform::controls::Button>& okBtn() const { return okBtn_; }
+  const std::shared_ptr<platform::controls::Button>& okBtn() const { return confirmBtn(); }
   // The value labels, top to bottom.
   const std::vector<std::shared_ptr<platform::controls::Label>>& labels() const { return labels_; }
 
@@ -54,23 +52,12 @@ class HistoryOderInforPanel : public BasePanel {
   void showContents(const std::string& text, const std::string& title, int gold, const std::string& key,
                     const std::string& type, std::optional<Flags> flags, Callback okFun, Callback cancelFunl,
                     const std::string& textAlign);
-  void onConfirm(platform::display::Event& e);
+  void onConfirm(platform::display::Event& e) override;
 
   std::shared_ptr<HistoryorderVO> order_;
   std::vector<std::shared_ptr<platform::controls::Label>> labels_;
-  std::shared_ptr<FormTableSprit> form_;
-  std::shared_ptr<platform::controls::ScrollContainer> scroll_;
-  std::shared_ptr<platform::controls::Button> okBtn_;
 
-  std::string text_;
-  std::string storedTitle_;
-  int gold_ = 0;
-  std::string key_;
-  std::string type_;
-  Flags flags_;
-  Callback okFun_;
-  Callback cancelFun_;
-  std::string textAlign_ = "center";
+  ShowArguments shown_;
 };
 
 }  // namespace app

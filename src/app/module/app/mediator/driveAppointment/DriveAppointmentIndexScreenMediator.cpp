@@ -1,6 +1,6 @@
 #include "app/module/app/mediator/driveAppointment/DriveAppointmentIndexScreenMediator.h"
 
-#include <span>
+#include <utility>
 
 #include "app/core/Data.h"
 #include "app/event/BespeakEvent.h"
@@ -11,6 +11,7 @@
 #include "app/model/general/DistrictVO.h"
 #include "app/model/general/GettrydealerVO.h"
 #include "app/module/app/screen/driveAppointment/DriveAppointmentIndexScreen.h"
+#include "app/module/app/mediator/bespeak/BookingSubmit.h"
 #include "app/module/app/view/bespeak/BookingForm.h"
 #include "app/module/app/view/bespeak/BookingTabScreen.h"
 #include "app/module/general/GeneralModelLocator.h"
@@ -21,22 +22,6 @@
 namespace app {
 
 namespace display = platform::display;
-
-namespace {
-
-template <class T>
-std::shared_ptr<platform::controls::ListCollection> collectionFrom(const platform::runtime::Value& value) {
-  auto list = TypedList<T>::from(value);
-  return list && !list->empty() ? collectionOf(list) : nullptr;
-}
-
-BookingTabScreen* tabScreenOf(display::DisplayObject& form) {
-  for (auto* parent = form.parent(); parent; parent = parent->parent())
-    if (auto* tabs = dynamic_cast<BookingTabScreen*>(parent)) return tabs;
-  return nullptr;
-}
-
-}  // namespace
 
 DriveAppointmentIndexScreenMediator::~DriveAppointmentIndexScreenMediator() = default;
 
@@ -59,15 +44,13 @@ void DriveAppointmentIndexScreenMediator::init(display::Event&) {
 }
 
 void DriveAppointmentIndexScreenMediator::askForDistricts(int level, const Value& upid) {
-  auto& locator = GeneralModelLocator::getInstance();
-  locator.districtObj = Value::object({{"level", level}, {"upid", upid}});
-  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::DISTRICT_EVENT, locator.districtObj));
+  dispatch(booking::districtsEvent(level, upid));
 }
 
 void DriveAppointmentIndexScreenMediator::setDistricts(const Value& value) {
   auto page = view();
   if (!page) return;
-  auto districts = collectionFrom<DistrictVO>(value);
+  auto districts = booking::collectionFrom<DistrictVO>(value);
   if (!districts) return;
   switch (GeneralModelLocator::getInstance().districtObj.get("level").toInt32()) {
     case 1: page->provincePicklist->setDataProvider(districts); break;
@@ -80,18 +63,18 @@ void DriveAppointmentIndexScreenMediator::setDistricts(const Value& value) {
 void DriveAppointmentIndexScreenMediator::setBrands(const Value& value) {
   auto page = view();
   if (!page) return;
-  if (auto brands = collectionFrom<DistrictVO>(value)) page->brandPickList->setDataProvider(brands);
+  if (auto brands = booking::collectionFrom<DistrictVO>(value)) page->brandPickList->setDataProvider(brands);
 }
 
 void DriveAppointmentIndexScreenMediator::setSeries(const Value& value) {
   auto page = view();
   if (!page) return;
-  if (auto series = collectionFrom<DistrictVO>(value)) page->carInfoPickList->setDataProvider(series);
+  if (auto series = booking::collectionFrom<DistrictVO>(value)) page->carInfoPickList->setDataProvider(series);
 }
 
 void DriveAppointmentIndexScreenMediator::setDealers(const Value& value) {
   // No dealers for the chosen district and series: none to choose, not the former ones.
-  if (auto page = view()) page->dealerPickList->setDataProvider(collectionFrom<GettrydealerVO>(value));
+  if (auto page = view()) page->dealerPickList->setDataProvider(booking::collectionFrom<GettrydealerVO>(value));
 }
 
 void DriveAppointmentIndexScreenMediator::onProvinceChange(display::Event&) {
@@ -129,26 +112,9 @@ void DriveAppointmentIndexScreenMediator::onDealerParentChange(display::Event&) 
 }
 
 void DriveAppointmentIndexScreenMediator::onSubmit(display::Event&) {
-  auto page = view();
-  if (!page || page->isSending() || !page->check()) return;
-  page->setSending(true);
-  // The form, not this mediator, hears the end: the member may leave the tab before the answer.
-  const std::weak_ptr<DriveAppointmentIndexScreen> form = page;
-  auto ended = Value::function([form](std::span<const Value>) {
-    if (auto f = form.lock()) f->setSending(false);
-    return Value();
+  booking::submit(view(), [this](Value request) {
+    dispatch(std::make_shared<BespeakEvent>(BespeakEvent::CAR_DRIVE_SERVICE, std::move(request)));
   });
-  auto back = Value::function([form](std::span<const Value>) {
-    if (auto f = form.lock()) {
-      f->setSending(false);
-      if (auto* tabs = tabScreenOf(*f)) tabs->myHandler();
-    }
-    return Value();
-  });
-  Value request = page->requestObj();
-  request.set("back", back);
-  request.set("endList", ended);
-  dispatch(std::make_shared<BespeakEvent>(BespeakEvent::CAR_DRIVE_SERVICE, request));
 }
 
 void DriveAppointmentIndexScreenMediator::listen(bool on) {

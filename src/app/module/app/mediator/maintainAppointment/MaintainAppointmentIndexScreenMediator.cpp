@@ -1,6 +1,6 @@
 #include "app/module/app/mediator/maintainAppointment/MaintainAppointmentIndexScreenMediator.h"
 
-#include <span>
+#include <utility>
 
 #include "app/core/Data.h"
 #include "app/event/BespeakEvent.h"
@@ -13,6 +13,7 @@
 #include "app/model/general/DistrictVO.h"
 #include "app/model/general/ServiceStationSimpleVO.h"
 #include "app/module/app/screen/maintainAppointment/MaintainAppointmentIndexScreen.h"
+#include "app/module/app/mediator/bespeak/BookingSubmit.h"
 #include "app/module/app/view/bespeak/BookingForm.h"
 #include "app/module/app/view/bespeak/BookingTabScreen.h"
 #include "app/module/general/GeneralModelLocator.h"
@@ -24,23 +25,6 @@
 namespace app {
 
 namespace display = platform::display;
-
-namespace {
-
-template <class T>
-std::shared_ptr<platform::controls::ListCollection> collectionFrom(const platform::runtime::Value& value) {
-  auto list = TypedList<T>::from(value);
-  return list && !list->empty() ? collectionOf(list) : nullptr;
-}
-
-// The tab screen that holds the form.
-BookingTabScreen* tabScreenOf(display::DisplayObject& form) {
-  for (auto* parent = form.parent(); parent; parent = parent->parent())
-    if (auto* tabs = dynamic_cast<BookingTabScreen*>(parent)) return tabs;
-  return nullptr;
-}
-
-}  // namespace
 
 MaintainAppointmentIndexScreenMediator::~MaintainAppointmentIndexScreenMediator() = default;
 
@@ -60,15 +44,13 @@ void MaintainAppointmentIndexScreenMediator::init(display::Event&) {
 }
 
 void MaintainAppointmentIndexScreenMediator::askForDistricts(int level, const Value& upid) {
-  auto& locator = GeneralModelLocator::getInstance();
-  locator.districtObj = Value::object({{"level", level}, {"upid", upid}});
-  dispatch(std::make_shared<GeneralEvent>(GeneralEvent::DISTRICT_EVENT, locator.districtObj));
+  dispatch(booking::districtsEvent(level, upid));
 }
 
 void MaintainAppointmentIndexScreenMediator::setDistricts(const Value& value) {
   auto page = view();
   if (!page) return;
-  auto districts = collectionFrom<DistrictVO>(value);
+  auto districts = booking::collectionFrom<DistrictVO>(value);
   if (!districts) return;
   const int level = GeneralModelLocator::getInstance().districtObj.get("level").toInt32();
   if (level == 1) {
@@ -84,13 +66,13 @@ void MaintainAppointmentIndexScreenMediator::setDistricts(const Value& value) {
 void MaintainAppointmentIndexScreenMediator::setCars(const Value& value) {
   auto page = view();
   if (!page) return;
-  auto cars = collectionFrom<CarSimpleVO>(value);
+  auto cars = booking::collectionFrom<CarSimpleVO>(value);
   page->carList()->setDataProvider(cars);
   if (cars) _isFirst = false;
 }
 
 void MaintainAppointmentIndexScreenMediator::setStations(const Value& value) {
-  if (auto page = view()) page->serverPickList()->setDataProvider(collectionFrom<ServiceStationSimpleVO>(value));
+  if (auto page = view()) page->serverPickList()->setDataProvider(booking::collectionFrom<ServiceStationSimpleVO>(value));
 }
 
 void MaintainAppointmentIndexScreenMediator::onProvinceChange(display::Event&) {
@@ -119,26 +101,9 @@ void MaintainAppointmentIndexScreenMediator::onStationParentChange(display::Even
 }
 
 void MaintainAppointmentIndexScreenMediator::onSubmit(display::Event&) {
-  auto page = view();
-  if (!page || page->isSending() || !page->check()) return;
-  page->setSending(true);
-  // The form, not this mediator, hears the end: the member may leave the tab before the answer.
-  const std::weak_ptr<MaintainAppointmentIndexScreen> form = page;
-  auto ended = Value::function([form](std::span<const Value>) {
-    if (auto f = form.lock()) f->setSending(false);
-    return Value();
+  booking::submit(view(), [this](Value request) {
+    dispatch(std::make_shared<BespeakEvent>(BespeakEvent::BOOK_SERVICE_EVENT, std::move(request)));
   });
-  auto back = Value::function([form](std::span<const Value>) {
-    if (auto f = form.lock()) {
-      f->setSending(false);
-      if (auto* tabs = tabScreenOf(*f)) tabs->myHandler();
-    }
-    return Value();
-  });
-  Value request = page->requestObj();
-  request.set("back", back);
-  request.set("endList", ended);
-  dispatch(std::make_shared<BespeakEvent>(BespeakEvent::BOOK_SERVICE_EVENT, request));
 }
 
 void MaintainAppointmentIndexScreenMediator::listen(bool on) {

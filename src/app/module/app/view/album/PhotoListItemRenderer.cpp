@@ -3,21 +3,13 @@
 #include <vector>
 
 #include "app/expand/BaseScreenNavigator.h"
-#include "app/expand/OwnDrawnRow.h"
 #include "app/model/my/AlbumSimpleVO.h"
 #include "app/module/app/mediator/AppModelLocator.h"
 #include "app/module/app/screen/album/MyphotoScreen.h"
 #include "app/module/app/screen/album/PhotoTabScreen.h"
 #include "app/module/app/view/album/EditPhotoPanel.h"
-#include "app/module/interactive/SafeSubject.h"
-#include "app/themes/AssetsManager.h"
-#include "app/themes/FontManager.h"
-#include "app/themes/MyTheme.h"
 #include "platform/base/Event.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/Label.h"
-#include "platform/display/Image.h"
-#include "platform/display/Scale9Image.h"
 
 namespace app {
 
@@ -25,24 +17,7 @@ namespace controls = platform::controls;
 namespace display = platform::display;
 using platform::runtime::Value;
 
-namespace {
-
-const display::Rect kBoxGrid{25, 25, 50, 50};
-
-std::shared_ptr<controls::Button> tileButton(const char* label, const char* name) {
-  auto button = std::make_shared<controls::Button>();
-  button->setStyleName(MyTheme::ALPHA_BUTTON);
-  button->setName(name);
-  if (label) button->setLabel(label);
-  return button;
-}
-
-}  // namespace
-
-PhotoListItemRenderer::PhotoListItemRenderer()
-    : LoadImgDefaultListItemRenderer(nullptr, kPictureWidth, kPictureHeight) {
-  drawsItsOwnTexts(*this, kWidth, kHeight);
-}
+PhotoListItemRenderer::PhotoListItemRenderer() : AlbumTileRenderer(nullptr, kHeight, kTitleTop, kTitleHeight) {}
 
 PhotoListItemRenderer::~PhotoListItemRenderer() = default;
 
@@ -62,19 +37,7 @@ std::string PhotoListItemRenderer::titleOf(const AlbumSimpleVO& album) {
 }
 
 void PhotoListItemRenderer::initialize() {
-  LoadImgDefaultListItemRenderer::initialize();
-  box_ = std::make_shared<display::Scale9Image>(AssetsManager::getInstance().getTexture("uiImg", "box2img"), kBoxGrid);
-  box_->setTouchable(false);
-  addChild(box_);
-  _img = std::make_shared<display::Image>(_texture);
-  _img->setTouchable(false);
-  addChild(_img);
-  titleLabel_ = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLACK_CENTER_TITLE_TEXTFORMAT))
-    titleLabel_->setTextFormat(*format);
-  titleLabel_->setIsHTML(true);
-  titleLabel_->setTouchable(false);
-  addChild(titleLabel_);
+  AlbumTileRenderer::initialize();
   pictureBtn_ = tileButton(nullptr, "pictureButton");
   pictureBtn_->addEventListener(display::Event::TRIGGERED, this, &PhotoListItemRenderer::onPicture);
   addChild(pictureBtn_);
@@ -86,32 +49,18 @@ void PhotoListItemRenderer::initialize() {
   addChild(editBtn_);
 }
 
-void PhotoListItemRenderer::commitData() {
-  LoadImgDefaultListItemRenderer::commitData();
-  if (!titleLabel_) return;
-  // Every field is set again: a reused tile shows exactly its new album.
+std::optional<std::string> PhotoListItemRenderer::titleText() const {
   auto vo = album();
-  // The name is the member's own text from the server: it goes through the safe subset.
-  showSafeSubject(*titleLabel_, vo ? titleOf(*vo) : std::string(), kWidth - 2 * kPictureInset, kTitleHeight);
-  for (const auto& button : {uploadBtn_, editBtn_, pictureBtn_}) button->setVisible(vo != nullptr);
-  addImg();
-  placeChildren();
+  return vo ? std::optional(titleOf(*vo)) : std::nullopt;
 }
 
-void PhotoListItemRenderer::draw() {
-  LoadImgDefaultListItemRenderer::draw();
-  placeChildren();
+std::vector<std::shared_ptr<display::DisplayObject>> PhotoListItemRenderer::recordControls() const {
+  return {uploadBtn_, editBtn_, pictureBtn_};
 }
 
 void PhotoListItemRenderer::placeChildren() {
+  AlbumTileRenderer::placeChildren();
   if (!_img) return;
-  box_->setWidth(kWidth);
-  box_->setHeight(kHeight);
-  _img->setPosition(kPictureInset, kPictureInset);
-  _img->setWidth(kPictureWidth);
-  _img->setHeight(kPictureHeight);
-  titleLabel_->setWidth(kWidth - 2 * kPictureInset);
-  titleLabel_->setPosition(kPictureInset, kTitleTop);
   pictureBtn_->setSize(kWidth, kPictureAreaHeight);
   pictureBtn_->setPosition(0, 0);
   const double half = kWidth / 2;

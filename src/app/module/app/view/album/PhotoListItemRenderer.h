@@ -3,16 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/LoadImgDefaultListItemRenderer.h"
+#include "app/module/app/view/album/AlbumTileRenderer.h"
 
 namespace platform::controls {
 class Button;
-class Label;
 }  // namespace platform::controls
-
-namespace platform::display {
-class Scale9Image;
-}
 
 namespace app {
 
@@ -21,13 +16,9 @@ class AlbumSimpleVO;
 // One album tile of the album list, 292 x 310: a box with the cover picture, the title
 // with the picture count, and the buttons "上传" (the upload tab for this album) and
 // "编辑" (the album panel). A tap on the picture opens the album's pictures.
-class PhotoListItemRenderer : public LoadImgDefaultListItemRenderer {
+class PhotoListItemRenderer : public AlbumTileRenderer {
  public:
-  static constexpr double kWidth = 292;
   static constexpr double kHeight = 310;
-  static constexpr double kPictureInset = 6;
-  static constexpr double kPictureWidth = 278;
-  static constexpr double kPictureHeight = 206;
   // The invisible button over the picture area.
   static constexpr double kPictureAreaHeight = 215;
   static constexpr double kTitleTop = 212;
@@ -49,7 +40,6 @@ class PhotoListItemRenderer : public LoadImgDefaultListItemRenderer {
   // The title label's text for an album: its name and, in orange, its picture count.
   static std::string titleOf(const AlbumSimpleVO& album);
 
-  const std::shared_ptr<platform::controls::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<platform::controls::Button>& uploadButton() const { return uploadBtn_; }
   const std::shared_ptr<platform::controls::Button>& editButton() const { return editBtn_; }
   const std::shared_ptr<platform::controls::Button>& pictureButton() const { return pictureBtn_; }
@@ -58,17 +48,15 @@ class PhotoListItemRenderer : public LoadImgDefaultListItemRenderer {
 
  protected:
   void initialize() override;
-  void commitData() override;
-  void draw() override;
+  std::optional<std::string> titleText() const override;
+  std::vector<std::shared_ptr<platform::display::DisplayObject>> recordControls() const override;
+  void placeChildren() override;
 
  private:
-  void placeChildren();
   void onPicture(platform::display::Event& e);
   void onUpload(platform::display::Event& e);
   void onEdit(platform::display::Event& e);
 
-  std::shared_ptr<platform::display::Scale9Image> box_;
-  std::shared_ptr<platform::controls::Label> titleLabel_;
   std::shared_ptr<platform::controls::Button> uploadBtn_;
   std::shared_ptr<platform::controls::Button> editBtn_;
   std::shared_ptr<platform::controls::Button> pictureBtn_;

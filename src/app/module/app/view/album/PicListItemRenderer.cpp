@@ -4,19 +4,12 @@
 
 #include "app/event/AlbumEvent.h"
 #include "app/expand/Alert.h"
-#include "app/expand/OwnDrawnRow.h"
 #include "app/model/my/PicSimpleVO.h"
-#include "app/module/interactive/SafeSubject.h"
 #include "app/themes/AssetsManager.h"
-#include "app/themes/FontManager.h"
-#include "app/themes/MyTheme.h"
 #include "app/utils/MvcEventDispatcher.h"
 #include "platform/base/Event.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/Label.h"
-#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "platform/display/Scale9Image.h"
 
 namespace app {
 
@@ -24,25 +17,9 @@ namespace controls = platform::controls;
 namespace display = platform::display;
 using platform::runtime::Value;
 
-namespace {
-
-constexpr display::Rect kBoxGrid{25, 25, 50, 50};
-
-std::shared_ptr<controls::Button> tileButton(const char* label, const char* name) {
-  auto button = std::make_shared<controls::Button>();
-  button->setStyleName(MyTheme::ALPHA_BUTTON);
-  button->setName(name);
-  button->setLabel(label);
-  return button;
-}
-
-}  // namespace
-
 PicListItemRenderer::PicListItemRenderer()
-    : LoadImgDefaultListItemRenderer(AssetsManager::getInstance().getTexture("uiImg", "grussbg"), kPictureWidth,
-                                     kPictureHeight) {
-  drawsItsOwnTexts(*this, kWidth, kHeight);
-}
+    : AlbumTileRenderer(AssetsManager::getInstance().getTexture("uiImg", "grussbg"), kHeight, kTitleTop,
+                        kHeight - kTitleTop) {}
 
 PicListItemRenderer::~PicListItemRenderer() = default;
 
@@ -59,23 +36,12 @@ Value PicListItemRenderer::requestObj() const {
 }
 
 void PicListItemRenderer::initialize() {
-  LoadImgDefaultListItemRenderer::initialize();
-  box_ = std::make_shared<display::Scale9Image>(AssetsManager::getInstance().getTexture("uiImg", "box2img"), kBoxGrid);
-  box_->setTouchable(false);
-  addChild(box_);
-  _img = std::make_shared<display::Image>(_texture);
-  _img->setTouchable(false);
-  addChild(_img);
+  AlbumTileRenderer::initialize();
+  // The band lies on the picture, under the title.
   band_ = std::make_shared<display::Quad>(kPictureWidth, kButtonHeight, display::rgb(0x000000));
   band_->setAlpha(kBandAlpha);
   band_->setTouchable(false);
-  addChild(band_);
-  titleLabel_ = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLACK_CENTER_TITLE_TEXTFORMAT))
-    titleLabel_->setTextFormat(*format);
-  titleLabel_->setIsHTML(true);
-  titleLabel_->setTouchable(false);
-  addChild(titleLabel_);
+  addChildAt(band_, getChildIndex(titleLabel().get()));
   coverBtn_ = tileButton(kCoverLabel, "coverButton");
   coverBtn_->addEventListener(display::Event::TRIGGERED, this, &PicListItemRenderer::onCover);
   addChild(coverBtn_);
@@ -84,33 +50,18 @@ void PicListItemRenderer::initialize() {
   addChild(deleteBtn_);
 }
 
-void PicListItemRenderer::commitData() {
-  LoadImgDefaultListItemRenderer::commitData();
-  if (!titleLabel_) return;
+std::optional<std::string> PicListItemRenderer::titleText() const {
   auto vo = picture();
-  showSafeSubject(*titleLabel_, vo ? vo->title.value_or("") : std::string(), kWidth - 2 * kPictureInset,
-                  kHeight - kTitleTop);
-  band_->setVisible(vo != nullptr);
-  coverBtn_->setVisible(vo != nullptr);
-  deleteBtn_->setVisible(vo != nullptr);
-  addImg();
-  placeChildren();
+  return vo ? std::optional(vo->title.value_or("")) : std::nullopt;
 }
 
-void PicListItemRenderer::draw() {
-  LoadImgDefaultListItemRenderer::draw();
-  placeChildren();
+std::vector<std::shared_ptr<display::DisplayObject>> PicListItemRenderer::recordControls() const {
+  return {band_, coverBtn_, deleteBtn_};
 }
 
 void PicListItemRenderer::placeChildren() {
+  AlbumTileRenderer::placeChildren();
   if (!_img) return;
-  box_->setWidth(kWidth);
-  box_->setHeight(kHeight);
-  _img->setPosition(kPictureInset, kPictureInset);
-  _img->setWidth(kPictureWidth);
-  _img->setHeight(kPictureHeight);
-  titleLabel_->setWidth(kWidth - 2 * kPictureInset);
-  titleLabel_->setPosition(kPictureInset, kTitleTop);
   const double half = kPictureWidth / 2;
   const double top = kPictureInset + kPictureHeight - kButtonHeight;
   band_->setPosition(kPictureInset, top);

@@ -3,17 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/LoadImgDefaultListItemRenderer.h"
+#include "app/module/app/view/album/AlbumTileRenderer.h"
 #include "platform/base/Value.h"
 
 namespace platform::controls {
 class Button;
-class Label;
 }  // namespace platform::controls
 
 namespace platform::display {
 class Quad;
-class Scale9Image;
 }  // namespace platform::display
 
 namespace app {
@@ -23,13 +21,9 @@ class PicSimpleVO;
 // One picture tile of an album, 292 x 268: a box with the picture, its title under it,
 // and along the picture's lower edge "设为封面" (sent at once) and "删除" (after a
 // question; the album's pictures are then asked again from the start).
-class PicListItemRenderer : public LoadImgDefaultListItemRenderer {
+class PicListItemRenderer : public AlbumTileRenderer {
  public:
-  static constexpr double kWidth = 292;
   static constexpr double kHeight = 268;
-  static constexpr double kPictureInset = 6;
-  static constexpr double kPictureWidth = 278;
-  static constexpr double kPictureHeight = 206;
   static constexpr double kButtonHeight = 60;
   static constexpr double kTitleTop = 220;
   // A dark band under the two buttons keeps their labels readable on any picture.
@@ -49,7 +43,6 @@ class PicListItemRenderer : public LoadImgDefaultListItemRenderer {
   // The reload after a delete: {albumid, page 1, num 100}, a new object each time.
   platform::runtime::Value requestObj() const;
 
-  const std::shared_ptr<platform::controls::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<platform::controls::Button>& coverButton() const { return coverBtn_; }
   const std::shared_ptr<platform::controls::Button>& deleteButton() const { return deleteBtn_; }
 
@@ -57,17 +50,15 @@ class PicListItemRenderer : public LoadImgDefaultListItemRenderer {
 
  protected:
   void initialize() override;
-  void commitData() override;
-  void draw() override;
+  std::optional<std::string> titleText() const override;
+  std::vector<std::shared_ptr<platform::display::DisplayObject>> recordControls() const override;
+  void placeChildren() override;
 
  private:
-  void placeChildren();
   void onCover(platform::display::Event& e);
   void onDelete(platform::display::Event& e);
 
-  std::shared_ptr<platform::display::Scale9Image> box_;
   std::shared_ptr<platform::display::Quad> band_;
-  std::shared_ptr<platform::controls::Label> titleLabel_;
   std::shared_ptr<platform::controls::Button> coverBtn_;
   std::shared_ptr<platform::controls::Button> deleteBtn_;
 };

@@ -29,14 +29,12 @@ const std::vector<std::string>& CarOderInforPanel::titles() {
   return kTitles;
 }
 
-CarOderInforPanel::CarOderInforPanel() {
+CarOderInforPanel::CarOderInforPanel() : FormTablePanel(kBottomInset, kScrollInset) {
   setName("CarOderInforPanel");
   std::vector<TabDataVO> rows;
   for (const auto& title : titles())
     rows.emplace_back(Value::object({{"title", title}, {"content", " "}}), TabDataVO::CONTENT_TYPE);
-  form_ = std::make_shared<FormTableSprit>(std::move(rows));
-  form_->setName("form");
-  confirmBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirm, "confirm");
+  setBody(std::make_shared<FormTableSprit>(std::move(rows)), kConfirm);
 }
 
 CarOderInforPanel::~CarOderInforPanel() = default;
@@ -72,34 +70,12 @@ std::vector<std::string> CarOderInforPanel::valuesOf(const MyBookServiceVO& book
           status};
 }
 
-void CarOderInforPanel::initialize() {
-  BasePanel::initialize();
-  addHeader(title());
-  scroller_ = std::make_shared<controls::ScrollContainer>();
-  scroller_->setName("scroller");
-  scroller_->addContent(form_);
-  addChild(scroller_);
-  addChild(confirmBtn_);
-  confirmBtn_->addEventListener(display::Event::TRIGGERED, this, &CarOderInforPanel::onConfirm);
-}
-
 void CarOderInforPanel::draw() {
-  const auto& viewPort = Data::getInstance().screenData.viewPort();
-  const double width = viewPort.width - kSideInset;
-  const double height = viewPort.height - kBottomInset;
-  setOwnSize(width, height);
-  BasePanel::draw();
-  scroller_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  scroller_->setSize(width - 2 * kFormInset, viewPort.height - kScrollInset);
-  const auto& rows = form_->rows();
-  if (booking_ && rows.size() == kRows) {
-    const auto values = valuesOf(*booking_);
-    for (std::size_t i = 0; i < kRows; ++i) rows[i]->tabContentSprite()->setData(Value(values[i]));
-    form_->reset();
-  }
-  scroller_->readjustLayout();
-  confirmBtn_->setSize(kButtonWidth, kButtonHeight);
-  confirmBtn_->setPosition((width - kButtonWidth) / 2, height - kButtonBottom - kButtonHeight);
+  drawFrame();
+  placeForm();
+  if (booking_) showValues(valuesOf(*booking_));
+  scroller()->readjustLayout();
+  placeConfirm();
 }
 
 void CarOderInforPanel::onConfirm(display::Event&) {

@@ -5,35 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "app/expand/BasePanel.h"
+#include "app/expand/FormTablePanel.h"
 #include "platform/base/Value.h"
-
-namespace platform::controls {
-class Button;
-class ScrollContainer;
-}  // namespace platform::controls
 
 namespace app {
 
-class FormTableSprit;
 class MyBookServiceVO;
 
 // One booking in detail: its number, station, car, the dates it was made and of the
 // arrival, and its status in red, in a form table that scrolls, over a "确认" button
 // that closes the panel. One instance, made on the first show and kept for the run;
 // each show takes its own title and booking.
-class CarOderInforPanel : public BasePanel {
+class CarOderInforPanel : public FormTablePanel {
  public:
   using Flags = std::vector<std::string>;
 
   static constexpr const char* kConfirm = "确认";
-  static constexpr double kSideInset = 20;
   static constexpr double kBottomInset = 150;
   static constexpr double kScrollInset = 280;
-  static constexpr double kFormInset = 10;
-  static constexpr double kButtonWidth = 180;
-  static constexpr double kButtonHeight = 77;
-  static constexpr double kButtonBottom = 30;
   static constexpr std::size_t kRows = 6;
 
   // Makes the instance on the first call, keeps the booking of `data`, the title, the
@@ -52,25 +41,19 @@ class CarOderInforPanel : public BasePanel {
   static const std::vector<std::string>& titles();
   static std::vector<std::string> valuesOf(const MyBookServiceVO& booking);
 
-  const std::shared_ptr<FormTableSprit>& form() const { return form_; }
-  const std::shared_ptr<platform::controls::Button>& confirmBtn() const { return confirmBtn_; }
   const std::shared_ptr<MyBookServiceVO>& booking() const { return booking_; }
 
   std::string className() const override { return "CarOderInforPanel"; }
 
  protected:
-  void initialize() override;
   void draw() override;
 
  private:
   static std::shared_ptr<CarOderInforPanel>& single();
   void showContents(const std::string& title, std::optional<Flags> flags, Callback okFun,
                     const platform::runtime::Value& data);
-  void onConfirm(platform::display::Event& e);
+  void onConfirm(platform::display::Event& e) override;
 
-  std::shared_ptr<platform::controls::ScrollContainer> scroller_;
-  std::shared_ptr<FormTableSprit> form_;
-  std::shared_ptr<platform::controls::Button> confirmBtn_;
   std::shared_ptr<MyBookServiceVO> booking_;
   Flags flags_;
   Callback okFun_;

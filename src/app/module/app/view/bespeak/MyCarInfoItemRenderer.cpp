@@ -16,14 +16,6 @@ namespace display = platform::display;
 
 namespace {
 
-std::shared_ptr<controls::Label> makeLabel(std::string_view formatName) {
-  auto label = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(formatName)) label->setTextFormat(*format);
-  label->setIsHTML(true);
-  label->setTouchable(false);
-  return label;
-}
-
 // Shortens the label's text, a character at a time with "…" after it, until it is at most `width` wide.
 void fitBefore(controls::Label& label, const std::string& text, double width) {
   label.setText(text);
@@ -41,9 +33,7 @@ void fitBefore(controls::Label& label, const std::string& text, double width) {
 
 }  // namespace
 
-MyCarInfoItemRenderer::MyCarInfoItemRenderer() : rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
-}
+MyCarInfoItemRenderer::MyCarInfoItemRenderer() : rowWidth_(drawsItsOwnTextsFullWidth(*this, kRowHeight)) {}
 
 MyCarInfoItemRenderer::~MyCarInfoItemRenderer() = default;
 
@@ -58,13 +48,13 @@ std::string MyCarInfoItemRenderer::timeOf(std::int64_t seconds) {
 
 void MyCarInfoItemRenderer::initialize() {
   DefaultListItemRenderer::initialize();
-  number_ = makeLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT);
+  number_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, true);
   addChild(number_);
-  status_ = makeLabel(FontManager::RED1_LIST_TITLE_TEXTFORMAT);
+  status_ = rowLabel(FontManager::RED1_LIST_TITLE_TEXTFORMAT, true);
   addChild(status_);
-  car_ = makeLabel(FontManager::GRAY_TEXTFORMAT);
+  car_ = rowLabel(FontManager::GRAY_TEXTFORMAT, true);
   addChild(car_);
-  time_ = makeLabel(FontManager::GRAY_TEXTFORMAT2);
+  time_ = rowLabel(FontManager::GRAY_TEXTFORMAT2, true);
   addChild(time_);
   arrow_ = std::make_shared<display::Image>(AssetsManager::getInstance().getTexture("uiImg", "list-right-arrow"));
   arrow_->setTouchable(false);

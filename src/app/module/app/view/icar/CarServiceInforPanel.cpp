@@ -23,14 +23,12 @@ std::shared_ptr<CarServiceInforPanel>& CarServiceInforPanel::single() { return s
 
 const std::shared_ptr<CarServiceInforPanel>& CarServiceInforPanel::instance() { return single(); }
 
-CarServiceInforPanel::CarServiceInforPanel() {
+CarServiceInforPanel::CarServiceInforPanel() : FormTablePanel(kBottomInset, kScrollInset) {
   setName("CarServiceInforPanel");
   std::vector<TabDataVO> rows;
   for (const char* title : {kIdTitle, kCostTitle, kStationTitle, kWorkTitle})
     rows.emplace_back(Value::object({{"title", title}, {"content", " "}}), TabDataVO::CONTENT_TYPE);
-  form_ = std::make_shared<FormTableSprit>(std::move(rows));
-  form_->setName("form");
-  confirmBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirm, "confirm");
+  setBody(std::make_shared<FormTableSprit>(std::move(rows)), kConfirm);
 }
 
 CarServiceInforPanel::~CarServiceInforPanel() = default;
@@ -58,42 +56,20 @@ std::vector<std::string> CarServiceInforPanel::valuesOf(const CarServiceVO& orde
           order.servicename.value_or(""), order.sofaultdesc.value_or("")};
 }
 
-void CarServiceInforPanel::initialize() {
-  BasePanel::initialize();
-  addHeader(title());
-  scroller_ = std::make_shared<controls::ScrollContainer>();
-  scroller_->setName("scroller");
-  scroller_->addContent(form_);
-  addChild(scroller_);
-  addChild(confirmBtn_);
-  confirmBtn_->addEventListener(display::Event::TRIGGERED, this, &CarServiceInforPanel::onConfirm);
-}
-
 void CarServiceInforPanel::draw() {
-  const auto& viewPort = Data::getInstance().screenData.viewPort();
-  const double width = viewPort.width - kSideInset;
-  const double height = viewPort.height - kBottomInset;
-  setOwnSize(width, height);
-  BasePanel::draw();
-  scroller_->setPosition(kFormInset, kHeaderHeight + kFormInset);
-  scroller_->setSize(width - 2 * kFormInset, viewPort.height - kScrollInset);
-  const auto& rows = form_->rows();
-  if (order_ && rows.size() == kRows) {
-    const auto values = valuesOf(*order_);
-    for (std::size_t i = 0; i < kRows; ++i) rows[i]->tabContentSprite()->setData(Value(values[i]));
-    form_->reset();
-  }
-  scroller_->readjustLayout();
-  confirmBtn_->setLabel(flags_.size() == 2 ? kConfirmAdd : kConfirm);
-  confirmBtn_->setSize(kButtonWidth, kButtonHeight);
-  confirmBtn_->setPosition((width - kButtonWidth) / 2, height - kButtonBottom - kButtonHeight);
+  drawFrame();
+  placeForm();
+  if (order_) showValues(valuesOf(*order_));
+  scroller()->readjustLayout();
+  confirmBtn()->setLabel(flags_.size() == 2 ? kConfirmAdd : kConfirm);
+  placeConfirm();
 }
 
 void CarServiceInforPanel::clear() {
   order_ = nullptr;
-  const auto& rows = form_->rows();
+  const auto& rows = form()->rows();
   for (const auto& row : rows) row->tabContentSprite()->setData(Value(" "));
-  form_->reset();
+  form()->reset();
 }
 
 void CarServiceInforPanel::onConfirm(display::Event&) { defaultBtnFunction(); }

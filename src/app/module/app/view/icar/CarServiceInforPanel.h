@@ -5,23 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "app/expand/BasePanel.h"
+#include "app/expand/FormTablePanel.h"
 #include "platform/base/Value.h"
-
-namespace platform::controls {
-class Button;
-class ScrollContainer;
-}  // namespace platform::controls
 
 namespace app {
 
 class CarServiceVO;
-class FormTableSprit;
 
 // One service order in detail ("订单详情"): its id, amount, station and the work done,
 // in a form table that scrolls, over a "确认" button that closes the panel. One
 // instance, made on the first show and kept for the run.
-class CarServiceInforPanel : public BasePanel {
+class CarServiceInforPanel : public FormTablePanel {
  public:
   using Flags = std::vector<std::string>;
 
@@ -31,13 +25,8 @@ class CarServiceInforPanel : public BasePanel {
   static constexpr const char* kWorkTitle = "维修项目内容";
   static constexpr const char* kConfirm = "确认";
   static constexpr const char* kConfirmAdd = "确认添加";
-  static constexpr double kSideInset = 20;
   static constexpr double kBottomInset = 200;
   static constexpr double kScrollInset = 330;
-  static constexpr double kFormInset = 10;
-  static constexpr double kButtonWidth = 180;
-  static constexpr double kButtonHeight = 77;
-  static constexpr double kButtonBottom = 30;
   static constexpr std::size_t kRows = 4;
 
   // Makes the instance on the first call, keeps the order of `data` and the title and
@@ -54,25 +43,19 @@ class CarServiceInforPanel : public BasePanel {
   // The four values the rows show for an order, top to bottom.
   static std::vector<std::string> valuesOf(const CarServiceVO& order);
 
-  const std::shared_ptr<FormTableSprit>& form() const { return form_; }
-  const std::shared_ptr<platform::controls::Button>& confirmBtn() const { return confirmBtn_; }
   const std::shared_ptr<CarServiceVO>& order() const { return order_; }
 
   std::string className() const override { return "CarServiceInforPanel"; }
 
  protected:
-  void initialize() override;
   void draw() override;
   void clear() override;
 
  private:
   static std::shared_ptr<CarServiceInforPanel>& single();
   void showContents(const std::string& title, std::optional<Flags> flags, const platform::runtime::Value& data);
-  void onConfirm(platform::display::Event& e);
+  void onConfirm(platform::display::Event& e) override;
 
-  std::shared_ptr<platform::controls::ScrollContainer> scroller_;
-  std::shared_ptr<FormTableSprit> form_;
-  std::shared_ptr<platform::controls::Button> confirmBtn_;
   std::shared_ptr<CarServiceVO> order_;
   Flags flags_;
 };

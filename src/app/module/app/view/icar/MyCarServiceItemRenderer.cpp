@@ -11,21 +11,7 @@ namespace app {
 namespace controls = platform::controls;
 using platform::runtime::Value;
 
-namespace {
-
-std::shared_ptr<controls::Label> makeLabel(std::string_view formatName, bool html) {
-  auto label = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(formatName)) label->setTextFormat(*format);
-  label->setIsHTML(html);
-  label->setTouchable(false);
-  return label;
-}
-
-}  // namespace
-
-MyCarServiceItemRenderer::MyCarServiceItemRenderer() : rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
-}
+MyCarServiceItemRenderer::MyCarServiceItemRenderer() : rowWidth_(drawsItsOwnTextsFullWidth(*this, kRowHeight)) {}
 
 MyCarServiceItemRenderer::~MyCarServiceItemRenderer() = default;
 
@@ -39,11 +25,11 @@ std::string MyCarServiceItemRenderer::amountText(const CarServiceVO& order) {
 
 void MyCarServiceItemRenderer::initialize() {
   DefaultListItemRenderer::initialize();
-  id_ = makeLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
+  id_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
   addChild(id_);
-  amount_ = makeLabel(FontManager::GRAY_TEXTFORMAT, true);
+  amount_ = rowLabel(FontManager::GRAY_TEXTFORMAT, true);
   addChild(amount_);
-  station_ = makeLabel(FontManager::GRAY_TEXTFORMAT2, false);
+  station_ = rowLabel(FontManager::GRAY_TEXTFORMAT2, false);
   addChild(station_);
 }
 

@@ -10,22 +10,7 @@ namespace app {
 
 namespace controls = platform::controls;
 
-namespace {
-
-std::shared_ptr<controls::Label> makeLabel(std::string_view formatName, bool html) {
-  auto label = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(formatName)) label->setTextFormat(*format);
-  label->setIsHTML(html);
-  label->setTouchable(false);
-  return label;
-}
-
-}  // namespace
-
-AccessoriesSearchListItemRenderer::AccessoriesSearchListItemRenderer()
-    : rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
-}
+AccessoriesSearchListItemRenderer::AccessoriesSearchListItemRenderer() : rowWidth_(drawsItsOwnTextsFullWidth(*this, kRowHeight)) {}
 
 AccessoriesSearchListItemRenderer::~AccessoriesSearchListItemRenderer() = default;
 
@@ -38,9 +23,9 @@ std::string AccessoriesSearchListItemRenderer::priceText(const PartInfoVO& part)
 
 void AccessoriesSearchListItemRenderer::initialize() {
   DefaultListItemRenderer::initialize();
-  name_ = makeLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
+  name_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
   addChild(name_);
-  price_ = makeLabel(FontManager::GRAY_TEXTFORMAT2, true);
+  price_ = rowLabel(FontManager::GRAY_TEXTFORMAT2, true);
   addChild(price_);
 }
 

@@ -10,33 +10,19 @@ namespace app {
 
 namespace controls = platform::controls;
 
-namespace {
-
-std::shared_ptr<controls::Label> makeLabel(std::string_view formatName, bool html) {
-  auto label = std::make_shared<controls::Label>();
-  if (auto format = FontManager::getInstance().getTextFormatByName(formatName)) label->setTextFormat(*format);
-  label->setIsHTML(html);
-  label->setTouchable(false);
-  return label;
-}
-
-}  // namespace
-
-ServeGpsItemRenderer::ServeGpsItemRenderer() : rowWidth_(Data::getInstance().screenData.viewPort().width) {
-  drawsItsOwnTexts(*this, rowWidth_, kRowHeight);
-}
+ServeGpsItemRenderer::ServeGpsItemRenderer() : rowWidth_(drawsItsOwnTextsFullWidth(*this, kRowHeight)) {}
 
 ServeGpsItemRenderer::~ServeGpsItemRenderer() = default;
 
 void ServeGpsItemRenderer::initialize() {
   DefaultListItemRenderer::initialize();
-  name_ = makeLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
+  name_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, false);
   addChild(name_);
-  address_ = makeLabel(FontManager::GRAY_TEXTFORMAT, false);
+  address_ = rowLabel(FontManager::GRAY_TEXTFORMAT, false);
   addChild(address_);
-  hotline_ = makeLabel(FontManager::GRAY_TEXTFORMAT, false);
+  hotline_ = rowLabel(FontManager::GRAY_TEXTFORMAT, false);
   addChild(hotline_);
-  distance_ = makeLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, true);
+  distance_ = rowLabel(FontManager::BLACK_LIST_TITLE_TEXTFORMAT, true);
   addChild(distance_);
 }
 

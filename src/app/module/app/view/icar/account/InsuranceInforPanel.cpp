@@ -32,7 +32,7 @@ std::shared_ptr<InsuranceInforPanel>& InsuranceInforPanel::single() { return sin
 
 const std::shared_ptr<InsuranceInforPanel>& InsuranceInforPanel::getInstance() { return single(); }
 
-InsuranceInforPanel::InsuranceInforPanel() {
+InsuranceInforPanel::InsuranceInforPanel() : FormTablePanel(kBottomInset, kScrollInset) {
   setName("InsuranceInforPanel");
   picker_ = GeneralModelLocator::getPickerList(kItemPrompt);
   picker_->setName("itemPicker");
@@ -40,13 +40,11 @@ InsuranceInforPanel::InsuranceInforPanel() {
   money_ = form::input("", "money");
   money_->setRestrict(std::string(kDigits));
   remark_ = form::input("", "remark");
-  form_ = std::make_shared<FormTableSprit>(std::vector<TabDataVO>{
+  setBody(std::make_shared<FormTableSprit>(std::vector<TabDataVO>{
       TabDataVO(Value::object({{"title", kItemPrompt}, {"content", Value(picker_)}}), TabDataVO::CHOOSE_TYPE),
       form::inputRow(ProjectItemRenderer::typeInfo(0).amountTitle, amount_),
       form::inputRow(kMoneyTitle, money_),
-      form::inputRow(kRemarkTitle, remark_)});
-  form_->setName("form");
-  confirmBtn_ = form::button(MyTheme::RED_BIG_BTN, kConfirmAdd, "confirm");
+      form::inputRow(kRemarkTitle, remark_)}), kConfirmAdd);
 }
 
 InsuranceInforPanel::~InsuranceInforPanel() = default;
@@ -70,17 +68,6 @@ void InsuranceInforPanel::showContents(const std::string& title, std::optional<F
   invalidate();
 }
 
-void InsuranceInforPanel::initialize() {
-  BasePanel::initialize();
-  addHeader(title());
-  scroller_ = std::make_shared<controls::ScrollContainer>();
-  scroller_->setName("scroller");
-  scroller_->addContent(form_);
-  addChild(scroller_);
-  addChild(confirmBtn_);
-  confirmBtn_->addEventListener(display::Event::TRIGGERED, this, &InsuranceInforPanel::onConfirm);
-}
-
 void InsuranceInforPanel::fill() {
   if (!data_.isObject()) return;
   const int type = data_.get("type").toInt32();
@@ -88,8 +75,8 @@ void InsuranceInforPanel::fill() {
   const auto options = ProjectItemRenderer::optionsOf(type);
   // Titles, texts and options all follow the type of this opening, also when it has
   // no options: the picker then offers nothing rather than another category's items.
-  form_->validate();
-  form_->setData(Value::array({info.itemTitle, info.amountTitle, kMoneyTitle, kRemarkTitle}));
+  form()->validate();
+  form()->setData(Value::array({info.itemTitle, info.amountTitle, kMoneyTitle, kRemarkTitle}));
   if (header()) header()->setTitle(title());
   if (data_.has("money")) money_->setText(data_.get("money").toString());
   if (data_.has("amount")) amount_->setText(data_.get("amount").toString());
@@ -108,23 +95,17 @@ void InsuranceInforPanel::fill() {
 }
 
 void InsuranceInforPanel::draw() {
-  const auto& viewPort = Data::getInstance().screenData.viewPort();
-  const double width = viewPort.width - kSideInset;
-  const double height = viewPort.height - kBottomInset;
-  setOwnSize(width, height);
-  BasePanel::draw();
+  drawFrame();
   if (refill_) {
     refill_ = false;
     fill();
   }
-  scroller_->setPosition(kFormInset, kHeaderHeight + kFormInset);
   // The rows end above the button, so that the button always takes its own taps.
-  const double roomAbove = height - kButtonBottom - kButtonHeight - kFormInset - scroller_->y();
-  scroller_->setSize(width - 2 * kFormInset, std::min(viewPort.height - kScrollInset, roomAbove));
-  scroller_->readjustLayout();
-  confirmBtn_->setLabel(flags_.size() == 1 || flags_.size() == 2 ? kConfirmAdd : std::string(OK));
-  confirmBtn_->setSize(kButtonWidth, kButtonHeight);
-  confirmBtn_->setPosition((width - kButtonWidth) / 2, height - kButtonBottom - kButtonHeight);
+  const double height = Data::getInstance().screenData.viewPort().height - kBottomInset;
+  placeForm(height - kButtonBottom - kButtonHeight - kFormInset - (kHeaderHeight + kFormInset));
+  scroller()->readjustLayout();
+  confirmBtn()->setLabel(flags_.size() == 1 || flags_.size() == 2 ? kConfirmAdd : std::string(OK));
+  placeConfirm();
 }
 
 void InsuranceInforPanel::clear() {

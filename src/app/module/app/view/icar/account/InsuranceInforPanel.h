@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/expand/BasePanel.h"
+#include "app/expand/FormTablePanel.h"
 #include "platform/base/Value.h"
 
 namespace platform::controls {
-class Button;
-class ScrollContainer;
 class TextInput;
 }  // namespace platform::controls
 
 namespace app {
 
-class FormTableSprit;
 class MyPickerList;
 
 // The item editor of the itemised entry forms: a picker of the item type's options,
@@ -26,7 +23,7 @@ class MyPickerList;
 // item to the caller's function. One instance serves the whole run. Each opening
 // fills the picker from the current type's options, so an item never shows another
 // category's choices; with no options the picker offers none and OK does nothing.
-class InsuranceInforPanel : public BasePanel {
+class InsuranceInforPanel : public FormTablePanel {
  public:
   using Flags = std::vector<std::string>;
   using ItemFunction = std::function<void(const platform::runtime::Value&)>;
@@ -35,13 +32,8 @@ class InsuranceInforPanel : public BasePanel {
   static constexpr const char* kMoneyTitle = "金额";
   static constexpr const char* kRemarkTitle = "备注";
   static constexpr const char* kConfirmAdd = "确认添加";
-  static constexpr double kSideInset = 20;
   static constexpr double kBottomInset = 350;
   static constexpr double kScrollInset = 230;
-  static constexpr double kFormInset = 10;
-  static constexpr double kButtonWidth = 180;
-  static constexpr double kButtonHeight = 77;
-  static constexpr double kButtonBottom = 30;
 
   // Makes the instance when there is none, keeps `data` and opens the panel as a modal
   // top pop-up unless it is open. Only title, flags, okFun and data have an effect.
@@ -57,17 +49,14 @@ class InsuranceInforPanel : public BasePanel {
   // The title of the latest show.
   const std::string& getTitle() const { return title(); }
 
-  const std::shared_ptr<FormTableSprit>& form() const { return form_; }
   const std::shared_ptr<MyPickerList>& itemPicker() const { return picker_; }
   const std::shared_ptr<platform::controls::TextInput>& amountInput() const { return amount_; }
   const std::shared_ptr<platform::controls::TextInput>& moneyInput() const { return money_; }
   const std::shared_ptr<platform::controls::TextInput>& remarkInput() const { return remark_; }
-  const std::shared_ptr<platform::controls::Button>& confirmBtn() const { return confirmBtn_; }
 
   std::string className() const override { return "InsuranceInforPanel"; }
 
  protected:
-  void initialize() override;
   void draw() override;
   void clear() override;
 
@@ -76,15 +65,12 @@ class InsuranceInforPanel : public BasePanel {
   void showContents(const std::string& title, std::optional<Flags> flags, ItemFunction okFun,
                     const platform::runtime::Value& data);
   void fill();
-  void onConfirm(platform::display::Event& e);
+  void onConfirm(platform::display::Event& e) override;
 
-  std::shared_ptr<platform::controls::ScrollContainer> scroller_;
-  std::shared_ptr<FormTableSprit> form_;
   std::shared_ptr<MyPickerList> picker_;
   std::shared_ptr<platform::controls::TextInput> amount_;
   std::shared_ptr<platform::controls::TextInput> money_;
   std::shared_ptr<platform::controls::TextInput> remark_;
-  std::shared_ptr<platform::controls::Button> confirmBtn_;
   platform::runtime::Value data_;
   ItemFunction okFun_;
   Flags flags_;
