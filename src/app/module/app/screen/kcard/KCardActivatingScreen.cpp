@@ -30,7 +30,7 @@ std::shared_ptr<controls::TextInput> input(const std::string& name) {
 
 }  // namespace
 
-KCardActivatingScreen::KCardActivatingScreen() : TabTopScreen(false) {}
+KCardActivatingScreen::KCardActivatingScreen() : KCardForm() {}
 
 KCardActivatingScreen::~KCardActivatingScreen() = default;
 
@@ -47,31 +47,7 @@ void KCardActivatingScreen::initSprite() {
       row("K卡卡号:", Value(numInput_), TabDataVO::INPUT_TYPE),
       row("K卡验证码:", Value(codeInput_), TabDataVO::INPUT_TYPE),
       row("我的爱车:", Value(carPicker_), TabDataVO::CHOOSE_TYPE)});
-  const auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLU_BIG_TITLE_TEXTFORMAT);
-  title_ = std::make_shared<display::TextField>(0, 0, "K卡激活信息", format ? *format : display::TextFormat{});
-  title_->setAutoSize(display::TextField::AutoSize::Both);
-  title_->setTouchable(false);
+  title_ = makeTitle("K卡激活信息");
 }
-
-void KCardActivatingScreen::initialize() {
-  addChild(title_);
-  addChild(table_);
-  addChild(submitBtn_);
-  TabTopScreen::initialize();
-}
-
-void KCardActivatingScreen::draw() {
-  TabTopScreen::draw();
-  if (!title_) return;
-  title_->setPosition(kInset, kInset);
-  table_->setPosition(kInset, title_->y() + title_->height() + kInset);
-  // The table's rows are laid out when it validates: only then is its height the rows'.
-  table_->validate();
-  submitBtn_->validate();
-  submitBtn_->setX((viewportWidth() - submitBtn_->width()) / 2);
-  submitBtn_->setY(table_->y() + table_->height() + kSubmitGap);
-}
-
-double KCardActivatingScreen::contentHeight() const { return submitBtn_->y() + submitBtn_->height() + kRoomBelow; }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/TabTopScreen.h"
+#include "app/module/app/screen/kcard/KCardForm.h"
 
 namespace platform::controls {
 class TextInput;
@@ -20,11 +20,8 @@ class MyPickerList;
 // The K卡 activation form ("KCARD_ACTIVATING_SCREEN"), shown in the card screen's tab
 // area: the card number, the card code and the member's car the card is bound to, over
 // the button "立即激活K卡". Its mediator fills the car picker and sends the activation.
-class KCardActivatingScreen : public TabTopScreen {
+class KCardActivatingScreen : public KCardForm {
  public:
-  static constexpr double kInset = 20;
-  static constexpr double kRoomBelow = 40;
-  static constexpr double kSubmitGap = 30;
   static constexpr const char* kCarPromptId = "10000155";
 
   KCardActivatingScreen();
@@ -33,25 +30,16 @@ class KCardActivatingScreen : public TabTopScreen {
   const std::shared_ptr<platform::controls::TextInput>& numInput() const { return numInput_; }
   const std::shared_ptr<platform::controls::TextInput>& codeInput() const { return codeInput_; }
   const std::shared_ptr<MyPickerList>& carPicker() const { return carPicker_; }
-  const std::shared_ptr<platform::controls::Button>& submitBtn() const { return submitBtn_; }
-  const std::shared_ptr<FormTableSprit>& table() const { return table_; }
-  // The bottom of the submit button plus the room below it.
-  double contentHeight() const;
 
   std::string className() const override { return "KCardActivatingScreen"; }
 
  protected:
   void initSprite() override;
-  void initialize() override;
-  void draw() override;
 
  private:
-  std::shared_ptr<platform::display::TextField> title_;
   std::shared_ptr<platform::controls::TextInput> numInput_;
   std::shared_ptr<platform::controls::TextInput> codeInput_;
   std::shared_ptr<MyPickerList> carPicker_;
-  std::shared_ptr<platform::controls::Button> submitBtn_;
-  std::shared_ptr<FormTableSprit> table_;
 };
 
 }  // namespace app

@@ -24,7 +24,7 @@ TabDataVO row(const std::string& title, Value content, unsigned type) {
 
 }  // namespace
 
-KCardApplyScreen::KCardApplyScreen() : TabTopScreen(false) {}
+KCardApplyScreen::KCardApplyScreen() : KCardForm() {}
 
 KCardApplyScreen::~KCardApplyScreen() = default;
 
@@ -46,29 +46,7 @@ void KCardApplyScreen::initSprite() {
       row(language("10000095"), Value(mobileInput_), TabDataVO::INPUT_NUM_TYPE),
       row(" ", Value(sendCodeBtn_), TabDataVO::BUTTON),
       row(language("10000096"), Value(codeInput_), TabDataVO::INPUT_NUM_TYPE)});
-  const auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLU_BIG_TITLE_TEXTFORMAT);
-  title_ = std::make_shared<display::TextField>(0, 0, language("10000092"), format ? *format : display::TextFormat{});
-  title_->setAutoSize(display::TextField::AutoSize::Both);
-  title_->setTouchable(false);
-}
-
-void KCardApplyScreen::initialize() {
-  addChild(title_);
-  addChild(table_);
-  addChild(submitBtn_);
-  TabTopScreen::initialize();
-}
-
-void KCardApplyScreen::draw() {
-  TabTopScreen::draw();
-  if (!title_) return;
-  title_->setPosition(kInset, kInset);
-  table_->setPosition(kInset, title_->y() + title_->height() + kInset);
-  // The table's rows are laid out when it validates: only then is its height the rows'.
-  table_->validate();
-  submitBtn_->validate();
-  submitBtn_->setX((viewportWidth() - submitBtn_->width()) / 2);
-  submitBtn_->setY(table_->y() + table_->height() + kSubmitGap);
+  title_ = makeTitle(language("10000092"));
 }
 
 void KCardApplyScreen::showForm(bool formShown) {

@@ -37,7 +37,7 @@ std::shared_ptr<controls::TextInput> input(const std::string& prompt, const std:
 
 }  // namespace
 
-KCardReplacementScreen::KCardReplacementScreen() : TabTopScreen(false) {}
+KCardReplacementScreen::KCardReplacementScreen() : KCardForm() {}
 
 KCardReplacementScreen::~KCardReplacementScreen() = default;
 
@@ -85,29 +85,7 @@ void KCardReplacementScreen::initSprite() {
       row("花费K币:", Value(costLabel_), TabDataVO::LABEL),
       row("验证码:", Value::array({Value(verificationImage_), Value(refreshBtn_)}), TabDataVO::VERIFICATION_TYPE),
       row("输入验证码:", Value(codeInput_), TabDataVO::INPUT_TYPE)});
-  const auto format = FontManager::getInstance().getTextFormatByName(FontManager::BLU_BIG_TITLE_TEXTFORMAT);
-  title_ = std::make_shared<display::TextField>(0, 0, "K卡补领信息", format ? *format : display::TextFormat{});
-  title_->setAutoSize(display::TextField::AutoSize::Both);
-  title_->setTouchable(false);
-}
-
-void KCardReplacementScreen::initialize() {
-  addChild(title_);
-  addChild(table_);
-  addChild(submitBtn_);
-  TabTopScreen::initialize();
-}
-
-void KCardReplacementScreen::draw() {
-  TabTopScreen::draw();
-  if (!title_) return;
-  title_->setPosition(kInset, kInset);
-  table_->setPosition(kInset, title_->y() + title_->height() + kInset);
-  // The table's rows are laid out when it validates: only then is its height the rows'.
-  table_->validate();
-  submitBtn_->validate();
-  submitBtn_->setX((viewportWidth() - submitBtn_->width()) / 2);
-  submitBtn_->setY(table_->y() + table_->height() + kSubmitGap);
+  title_ = makeTitle("K卡补领信息");
 }
 
 int KCardReplacementScreen::applyReason() const { return reasonGroup_->selectedIndex() + 1; }
@@ -127,7 +105,5 @@ void KCardReplacementScreen::showCost(int coins) {
   costLabel_->setText(std::to_string(coins) + kCoinUnit);
   table_->reset();
 }
-
-double KCardReplacementScreen::contentHeight() const { return submitBtn_->y() + submitBtn_->height() + kRoomBelow; }
 
 }  // namespace app

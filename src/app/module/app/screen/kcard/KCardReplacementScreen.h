@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/TabTopScreen.h"
+#include "app/module/app/screen/kcard/KCardForm.h"
 
 namespace platform::controls {
 class Label;
@@ -27,11 +27,8 @@ class MyPickerList;
 // area: the reason (lost or damaged), the card holder's name, the delivery address by
 // province, city, district and street, the mobile, the K币 the replacement costs, the
 // verification picture with "换一张" and its code, over the button "立即补领K卡".
-class KCardReplacementScreen : public TabTopScreen {
+class KCardReplacementScreen : public KCardForm {
  public:
-  static constexpr double kInset = 20;
-  static constexpr double kRoomBelow = 40;
-  static constexpr double kSubmitGap = 30;
   static constexpr const char* kCoinUnit = "K币";
   static constexpr std::array<const char*, 3> kRegionPromptIds = {"10000102", "10000103", "10000104"};
 
@@ -56,20 +53,13 @@ class KCardReplacementScreen : public TabTopScreen {
   const std::shared_ptr<platform::controls::Label>& costLabel() const { return costLabel_; }
   const std::shared_ptr<platform::display::Image>& verificationImage() const { return verificationImage_; }
   const std::shared_ptr<platform::controls::Button>& refreshBtn() const { return refreshBtn_; }
-  const std::shared_ptr<platform::controls::Button>& submitBtn() const { return submitBtn_; }
-  const std::shared_ptr<FormTableSprit>& table() const { return table_; }
-  // The bottom of the submit button plus the room below it.
-  double contentHeight() const;
 
   std::string className() const override { return "KCardReplacementScreen"; }
 
  protected:
   void initSprite() override;
-  void initialize() override;
-  void draw() override;
 
  private:
-  std::shared_ptr<platform::display::TextField> title_;
   std::shared_ptr<platform::controls::ToggleGroup> reasonGroup_;
   std::array<std::shared_ptr<platform::controls::Radio>, 2> reasonRadios_;
   std::shared_ptr<platform::controls::TextInput> nameInput_;
@@ -80,8 +70,6 @@ class KCardReplacementScreen : public TabTopScreen {
   std::shared_ptr<platform::display::Image> verificationImage_;
   std::shared_ptr<platform::controls::Button> refreshBtn_;
   std::shared_ptr<platform::controls::TextInput> codeInput_;
-  std::shared_ptr<platform::controls::Button> submitBtn_;
-  std::shared_ptr<FormTableSprit> table_;
 };
 
 }  // namespace app
