@@ -67,6 +67,14 @@ class EventDispatcher : public NativeObject, public std::enable_shared_from_this
   void removeEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) {
     removeKeyed(type, Key::of(owner, method));
   }
+  // Adds the listener while `on`, else removes it: for owners that listen and stop in one place.
+  template <class T>
+  void listen(bool on, std::string_view type, T* owner, void (T::*method)(Event&)) {
+    if (on)
+      addEventListener(type, owner, method);
+    else
+      removeEventListener(type, owner, method);
+  }
   template <class T>
   bool hasEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) const {
     return findKeyed(type, Key::of(owner, method));

@@ -33,10 +33,7 @@ void PickerList::setDataProvider(std::shared_ptr<ListCollection> collection) {
 
 void PickerList::watchCollection(bool on) {
   if (!dataProvider_) return;
-  if (on)
-    dataProvider_->addEventListener(display::Event::CHANGE, this, &PickerList::onCollectionChange);
-  else
-    dataProvider_->removeEventListener(display::Event::CHANGE, this, &PickerList::onCollectionChange);
+  dataProvider_->listen(on, display::Event::CHANGE, this, &PickerList::onCollectionChange);
 }
 
 void PickerList::onCollectionChange(display::Event&) {

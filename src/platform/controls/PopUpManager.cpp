@@ -156,10 +156,7 @@ void PopUpManager::watchStage(bool on) {
   if (on == watchingStage_) return;
   watchingStage_ = on;
   const auto& stage = display_.stage();
-  if (on)
-    stage->addEventListener(display::Event::RESIZE, this, &PopUpManager::onStageResize);
-  else
-    stage->removeEventListener(display::Event::RESIZE, this, &PopUpManager::onStageResize);
+  stage->listen(on, display::Event::RESIZE, this, &PopUpManager::onStageResize);
 }
 
 }  // namespace platform::controls

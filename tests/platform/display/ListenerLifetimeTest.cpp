@@ -140,3 +140,22 @@ TEST(GuardTest, AGuardedClosureDoesNothingOnceItsLifetimeOrObjectHasEnded) {
 
 }  // namespace
 }  // namespace platform::display
+
+namespace platform::display {
+namespace {
+
+TEST(ListenerLifetimeTest, ListenAddsTheListenerOnceWhileOnAndRemovesItOff) {
+  PlainOwner owner;
+  auto source = std::make_shared<Sprite>();
+  source->listen(true, kPing, &owner, &PlainOwner::onPing);
+  source->listen(true, kPing, &owner, &PlainOwner::onPing);
+  source->dispatchEventWith(kPing);
+  EXPECT_EQ(owner.calls, 1) << "a second listen while on adds nothing";
+  source->listen(false, kPing, &owner, &PlainOwner::onPing);
+  source->dispatchEventWith(kPing);
+  EXPECT_EQ(owner.calls, 1);
+  EXPECT_FALSE(source->hasEventListener(kPing, &owner, &PlainOwner::onPing));
+}
+
+}  // namespace
+}  // namespace platform::display

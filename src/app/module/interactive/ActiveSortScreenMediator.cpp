@@ -55,10 +55,7 @@ void ActiveSortScreenMediator::listenToList(bool on) {
   if (on == listening_) return;
   auto* list = listOf(viewComponent());
   if (!list) return;
-  if (on)
-    list->addEventListener(platform::display::Event::CHANGE, this, &ActiveSortScreenMediator::onListChange);
-  else
-    list->removeEventListener(platform::display::Event::CHANGE, this, &ActiveSortScreenMediator::onListChange);
+  list->listen(on, platform::display::Event::CHANGE, this, &ActiveSortScreenMediator::onListChange);
   listening_ = on;
 }
 

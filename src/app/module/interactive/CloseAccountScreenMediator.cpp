@@ -38,10 +38,7 @@ void CloseAccountScreenMediator::listen(bool on) {
   auto screen = view();
   if (!screen || on == listening_) return;
   listening_ = on;
-  if (on)
-    screen->submitBtn()->addEventListener(display::Event::TRIGGERED, this, &CloseAccountScreenMediator::onSubmit);
-  else
-    screen->submitBtn()->removeEventListener(display::Event::TRIGGERED, this, &CloseAccountScreenMediator::onSubmit);
+  screen->submitBtn()->listen(on, display::Event::TRIGGERED, this, &CloseAccountScreenMediator::onSubmit);
 }
 
 void CloseAccountScreenMediator::onSubmit(display::Event&) {

@@ -56,10 +56,7 @@ void DriveBBSHotScreenMediator::listenToList(bool on) {
   if (on == listening_) return;
   auto* list = listOf(viewComponent());
   if (!list) return;
-  if (on)
-    list->addEventListener(platform::display::Event::CHANGE, this, &DriveBBSHotScreenMediator::onListChange);
-  else
-    list->removeEventListener(platform::display::Event::CHANGE, this, &DriveBBSHotScreenMediator::onListChange);
+  list->listen(on, platform::display::Event::CHANGE, this, &DriveBBSHotScreenMediator::onListChange);
   listening_ = on;
 }
 

@@ -64,10 +64,7 @@ void DriverGroupHotScreenMediator::listenToList(bool on) {
   if (on == listening_) return;
   auto* rows = list();
   if (!rows) return;
-  if (on)
-    rows->addEventListener(platform::display::Event::CHANGE, this, &DriverGroupHotScreenMediator::onListChange);
-  else
-    rows->removeEventListener(platform::display::Event::CHANGE, this, &DriverGroupHotScreenMediator::onListChange);
+  rows->listen(on, platform::display::Event::CHANGE, this, &DriverGroupHotScreenMediator::onListChange);
   listening_ = on;
 }
 

@@ -69,10 +69,7 @@ void MyCircleScreenMediator::listen(bool on) {
   if (on == listening_) return;
   auto list = list_.lock();
   if (!list) return;
-  if (on)
-    list->addEventListener(display::Event::CHANGE, this, &MyCircleScreenMediator::onListChange);
-  else
-    list->removeEventListener(display::Event::CHANGE, this, &MyCircleScreenMediator::onListChange);
+  list->listen(on, display::Event::CHANGE, this, &MyCircleScreenMediator::onListChange);
   listening_ = on;
 }
 

@@ -58,10 +58,7 @@ void MyFriendScreenMediator::listen(bool on) {
   auto screen = view();
   if (!screen || !screen->okBtn()) return;
   for (const auto& button : {screen->okBtn(), screen->editBtn()}) {
-    if (on)
-      button->addEventListener(display::Event::TRIGGERED, this, &MyFriendScreenMediator::onModeTriggered);
-    else
-      button->removeEventListener(display::Event::TRIGGERED, this, &MyFriendScreenMediator::onModeTriggered);
+    button->listen(on, display::Event::TRIGGERED, this, &MyFriendScreenMediator::onModeTriggered);
   }
   if (on)
     screen->deleteBtn()->addEventListener(display::Event::TRIGGERED, this, &MyFriendScreenMediator::onDeleteTriggered);

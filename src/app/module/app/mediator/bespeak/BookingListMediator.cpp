@@ -51,10 +51,7 @@ void BookingListMediator::listenToList(bool on) {
   if (on == listListened_) return;
   auto page = view();
   if (!page) return;
-  if (on)
-    page->list()->addEventListener(display::Event::CHANGE, this, &BookingListMediator::onListChange);
-  else
-    page->list()->removeEventListener(display::Event::CHANGE, this, &BookingListMediator::onListChange);
+  page->list()->listen(on, display::Event::CHANGE, this, &BookingListMediator::onListChange);
   listListened_ = on;
 }
 

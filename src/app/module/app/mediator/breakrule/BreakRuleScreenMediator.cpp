@@ -67,10 +67,7 @@ void BreakRuleScreenMediator::listen(bool on) {
   if (on == listening_) return;
   auto page = view();
   if (!page) return;
-  if (on)
-    page->list()->addEventListener(display::Event::CHANGE, this, &BreakRuleScreenMediator::onProvinceChange);
-  else
-    page->list()->removeEventListener(display::Event::CHANGE, this, &BreakRuleScreenMediator::onProvinceChange);
+  page->list()->listen(on, display::Event::CHANGE, this, &BreakRuleScreenMediator::onProvinceChange);
   listening_ = on;
 }
 

@@ -130,16 +130,8 @@ void DriveAppointmentIndexScreenMediator::listen(bool on) {
                  {page->brandPickList.get(), &Self::onBrandChange},
                  {page->districtPicklist.get(), &Self::onDealerParentChange},
                  {page->carInfoPickList.get(), &Self::onDealerParentChange}};
-  for (const auto& p : pickers) {
-    if (on)
-      p.picker->addEventListener(display::Event::CHANGE, this, p.handler);
-    else
-      p.picker->removeEventListener(display::Event::CHANGE, this, p.handler);
-  }
-  if (on)
-    page->sbmitbtn->addEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
-  else
-    page->sbmitbtn->removeEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
+  for (const auto& p : pickers) p.picker->listen(on, display::Event::CHANGE, this, p.handler);
+  page->sbmitbtn->listen(on, display::Event::TRIGGERED, this, &Self::onSubmit);
   listening_ = on;
 }
 

@@ -91,10 +91,7 @@ void MyIcarServiceScreenMediator::listenToPickers(bool on) {
   auto page = view();
   if (!page) return;
   for (auto* picker : {page->carPickerList().get(), page->serviceTimeList().get()}) {
-    if (on)
-      picker->addEventListener(display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onPickerChange);
-    else
-      picker->removeEventListener(display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onPickerChange);
+    picker->listen(on, display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onPickerChange);
   }
   pickersListened_ = on;
 }
@@ -103,10 +100,7 @@ void MyIcarServiceScreenMediator::listenToList(bool on) {
   if (on == listListened_) return;
   auto page = view();
   if (!page) return;
-  if (on)
-    page->orderList()->addEventListener(display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onListChange);
-  else
-    page->orderList()->removeEventListener(display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onListChange);
+  page->orderList()->listen(on, display::Event::CHANGE, this, &MyIcarServiceScreenMediator::onListChange);
   listListened_ = on;
 }
 

@@ -22,10 +22,7 @@ void PartSearchScreenMediator::listen(bool on) {
   if (on == listening_) return;
   auto page = std::dynamic_pointer_cast<PartSearchScreen>(viewComponent());
   if (!page || !page->searchBtn()) return;
-  if (on)
-    page->searchBtn()->addEventListener(display::Event::TRIGGERED, this, &PartSearchScreenMediator::onSearch);
-  else
-    page->searchBtn()->removeEventListener(display::Event::TRIGGERED, this, &PartSearchScreenMediator::onSearch);
+  page->searchBtn()->listen(on, display::Event::TRIGGERED, this, &PartSearchScreenMediator::onSearch);
   listening_ = on;
 }
 

@@ -223,16 +223,8 @@ void JoinActivityScreenMediator::listen(bool on) {
                  {form->seriesPicker.get(), &Self::onSeriesChange},
                  {form->provincePicker.get(), &Self::onProvinceChange},
                  {form->cityPicker.get(), &Self::onCityChange}};
-  for (const auto& p : pickers) {
-    if (on)
-      p.picker->addEventListener(display::Event::CHANGE, this, p.handler);
-    else
-      p.picker->removeEventListener(display::Event::CHANGE, this, p.handler);
-  }
-  if (on)
-    form->submitBtn->addEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
-  else
-    form->submitBtn->removeEventListener(display::Event::TRIGGERED, this, &Self::onSubmit);
+  for (const auto& p : pickers) p.picker->listen(on, display::Event::CHANGE, this, p.handler);
+  form->submitBtn->listen(on, display::Event::TRIGGERED, this, &Self::onSubmit);
   listening_ = on;
 }
 

@@ -63,10 +63,7 @@ void ServeDetailScreenMediator::listen(bool on) {
       {page->carBtn().get(), &ServeDetailScreenMediator::onCar},
       {page->footBtn().get(), &ServeDetailScreenMediator::onFoot}};
   for (const auto& [button, handler] : buttons) {
-    if (on)
-      button->addEventListener(display::Event::TRIGGERED, this, handler);
-    else
-      button->removeEventListener(display::Event::TRIGGERED, this, handler);
+    button->listen(on, display::Event::TRIGGERED, this, handler);
   }
   listening_ = on;
 }

@@ -126,10 +126,7 @@ void ServeStationScreenMediator::listen(bool on) {
       {page->provincePicklist().get(), &ServeStationScreenMediator::onProvinceChange},
       {page->cityPicklist().get(), &ServeStationScreenMediator::onCityChange}};
   for (const auto& [picker, handler] : pickers) {
-    if (on)
-      picker->addEventListener(display::Event::CHANGE, this, handler);
-    else
-      picker->removeEventListener(display::Event::CHANGE, this, handler);
+    picker->listen(on, display::Event::CHANGE, this, handler);
   }
   listening_ = on;
 }
