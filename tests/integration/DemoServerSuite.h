@@ -26,7 +26,11 @@ using platform::testing::DemoServerProcess;
 constexpr const char* kDemoName = "kavlo_demo";
 constexpr const char* kDemoPassword = "sorvani2014";
 
-inline std::string demoServerBinary() { return std::string(SORVANI_BINARY_DIR) + "/tools/demo-server/demo-server"; }
+inline std::string demoServerBinary() {
+  std::string path = SORVANI_BINARY_DIR;
+  path += "/tools/demo-server/demo-server";
+  return path;
+}
 
 // A request log in the temporary folder, one a suite and test run: sorvani-NAME-PID.log.
 inline std::string tempLog(const std::string& name) {
