@@ -6,6 +6,7 @@
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/themes/AssetsManager.h"
 #include "app/themes/ResoucesManager.h"
+#include "platform/base/Lifetime.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 
@@ -20,45 +21,51 @@ BannerTabScreen::~BannerTabScreen() = default;
 
 void BannerTabScreen::initialize() {
   banner_ = std::make_shared<display::Image>(AssetsManager::getInstance().getTexture("uiImg", "grussbg"));
+  banner_->setName("banner");
   banner_->setTouchable(false);
-  banner_->setHeight(kBannerHeight);
+  placeholderWidth_ = banner_->width();
   std::vector<DisplayObjectPtr> page{banner_};
   page.insert(page.end(), overBanner.begin(), overBanner.end());
   addScrollContainer(page);
+  _scroll->setName("page");
   TabTopScreen::initialize();
   // The strip and the tabs scroll with the banner, as one page.
   if (_btnLayer) _scroll->addContent(_btnLayer);
   if (_navigator) _scroll->addContent(_navigator);
   if (bannerPath_.empty()) return;
   // The club's own banner takes the placeholder's box when it arrives.
-  std::weak_ptr<display::Image> banner = banner_;
   ResoucesManager::getInstance().setData(
-      [banner](const std::shared_ptr<display::Texture>& texture) {
-        auto image = banner.lock();
-        if (!image || !texture) return;
-        const double w = image->width(), h = image->height();
-        image->setTexture(texture);
-        image->setWidth(w);
-        image->setHeight(h);
-      },
+      platform::base::guard(lifetime(),
+                            [this](const std::shared_ptr<display::Texture>& texture) {
+                              if (!texture || !banner_) return;
+                              const double w = banner_->width(), h = banner_->height();
+                              banner_->setTexture(texture);
+                              banner_->setWidth(w);
+                              banner_->setHeight(h);
+                              bannerLoaded_ = true;
+                              // The next layout sizes the banner for the picture.
+                              invalidate(INVALIDATION_FLAG_LAYOUT);
+                            }),
       bannerPath_);
 }
 
 double BannerTabScreen::tabAreaTop() const { return _navigator ? _navigator->y() : 0; }
 
 void BannerTabScreen::setTabAreaHeight(double height) {
-  tabAreaHeight_ = std::max(0.0, height);
-  if (_navigator) _navigator->setHeight(tabAreaHeight_);
+  if (_navigator) _navigator->setHeight(std::max(0.0, height));
   if (_scroll) _scroll->readjustLayout();
+}
+
+double BannerTabScreen::bannerHeight(double width) const {
+  return placeholderWidth_ > 0 ? kBannerHeight * width / placeholderWidth_ : kBannerHeight;
 }
 
 void BannerTabScreen::initScreenButtonDraw() {
   const double width = viewportWidth();
-  // The banner spans the viewport, its height scaled with its width.
-  if (banner_ && banner_->width() > 0 && banner_->width() != width) {
-    const double scale = width / banner_->width();
+  if (banner_) {
+    banner_->setPosition(0, 0);
     banner_->setWidth(width);
-    banner_->setHeight(banner_->height() * scale);
+    banner_->setHeight(bannerHeight(width));
   }
   const auto& tabs = buttons();
   const double tabWidth = tabs.empty() ? width : width / double(tabs.size());
@@ -74,8 +81,9 @@ void BannerTabScreen::initScreenButtonDraw() {
   _navigator->setY(bannerBottom + _btnLayer->height());
   _navigator->setWidth(width);
   // Until a tab says how high it is, the area reaches the viewport's foot.
-  _navigator->setHeight(tabAreaHeight_ >= 0 ? tabAreaHeight_
-                                            : std::max(0.0, viewportHeight() - _navigator->y() - kHeaderHeight));
+  if (std::isnan(_navigator->explicitHeight()))
+    _navigator->setHeight(std::max(0.0, viewportHeight() - _navigator->y() - kHeaderHeight));
+  if (_scroll) _scroll->readjustLayout();
   initSelect();
 }
 

@@ -25,15 +25,20 @@ class BannerTabScreen : public TabTopScreen {
   ~BannerTabScreen() override;
 
   const std::shared_ptr<platform::display::Image>& banner() const { return banner_; }
+  bool bannerLoaded() const { return bannerLoaded_; }
   // The tab area's top in the page.
   double tabAreaTop() const;
-  // Sets the tab area's height, so that the page scrolls over the whole tab.
+  // Sets the tab area's height, so that the page scrolls over the whole tab (a tab may as
+  // well set the height of the navigator it stands in).
   void setTabAreaHeight(double height);
 
  protected:
   // Subclasses make their header and `overBanner` first, then call this.
   void initialize() override;
   void initScreenButtonDraw() override;
+  // The banner's height at the viewport's width: by default the placeholder's 358 scaled
+  // as its width is, and the club's picture takes that box.
+  virtual double bannerHeight(double width) const;
 
   // What lies over the banner, in the page (subclasses place them in their draw()).
   std::vector<DisplayObjectPtr> overBanner;
@@ -41,7 +46,8 @@ class BannerTabScreen : public TabTopScreen {
  private:
   std::string bannerPath_;
   std::shared_ptr<platform::display::Image> banner_;
-  double tabAreaHeight_ = -1;
+  double placeholderWidth_ = 0;
+  bool bannerLoaded_ = false;
 };
 
 }  // namespace app

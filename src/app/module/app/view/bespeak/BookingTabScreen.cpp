@@ -1,17 +1,11 @@
 #include "app/module/app/view/bespeak/BookingTabScreen.h"
 
-#include <cmath>
-
 #include "app/core/UIManager.h"
 #include "app/enum/ScreenName.h"
 #include "app/expand/BaseScreenNavigator.h"
 #include "app/expand/IconButton.h"
 #include "app/expand/TopHeader.h"
-#include "app/themes/AssetsManager.h"
-#include "app/themes/ResoucesManager.h"
-#include "platform/base/Lifetime.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 
@@ -21,7 +15,7 @@ namespace controls = platform::controls;
 namespace display = platform::display;
 
 BookingTabScreen::BookingTabScreen(std::string title, bool bottomBarVisible)
-    : TabTopScreen(bottomBarVisible), title_(std::move(title)) {}
+    : BannerTabScreen(kBannerPath, bottomBarVisible), title_(std::move(title)) {}
 
 BookingTabScreen::~BookingTabScreen() = default;
 
@@ -31,42 +25,13 @@ void BookingTabScreen::initialize() {
   homeBtn_ = iconButton("uiImg", "usedcenterIcon");
   homeBtn_->addEventListener(display::Event::TRIGGERED, this, &BookingTabScreen::onBack);
   addTopHeader(title_, std::vector<DisplayObjectPtr>{backBtn_}, std::vector<DisplayObjectPtr>{homeBtn_});
-  TabTopScreen::initialize();
-  // The strip and the tabs' navigator scroll with the banner, as one page under the header.
-  banner_ = std::make_shared<display::Image>(AssetsManager::getInstance().getTexture("uiImg", "grussbg"));
-  banner_->setName("banner");
-  addScrollContainer({banner_, _btnLayer, _navigator});
-  _scroll->setName("page");
-  ResoucesManager::getInstance().setData(
-      platform::base::guard(lifetime(), [this](const std::shared_ptr<display::Texture>& texture) {
-        setBannerTexture(texture);
-      }),
-      kBannerPath);
+  BannerTabScreen::initialize();
 }
 
-void BookingTabScreen::setBannerTexture(const std::shared_ptr<display::Texture>& texture) {
-  if (!texture || !banner_) return;
-  banner_->setTexture(texture);
-  bannerLoaded_ = true;
-  invalidate(INVALIDATION_FLAG_LAYOUT);
-}
-
-void BookingTabScreen::draw() {
-  // The tab screens set the navigator's height to what they show; the base layout would reset it.
-  const double kept = _navigator ? _navigator->explicitHeight() : std::nan("");
-  TabTopScreen::draw();
-  if (!_scroll) return;
-  const double width = viewportWidth();
-  const auto& picture = banner_->texture();
-  banner_->setPosition(0, 0);
-  // The stand-in is 358 high; the picture keeps its proportions at the viewport's width.
-  const bool scaled = bannerLoaded_ && picture && picture->width() > 0;
-  banner_->setHeight(scaled ? picture->height() * width / picture->width() : kBannerHeight);
-  banner_->setWidth(width);
-  _btnLayer->setY(banner_->height());
-  _navigator->setPosition(0, _btnLayer->y() + _btnLayer->height());
-  if (!std::isnan(kept)) _navigator->setHeight(kept);
-  _scroll->readjustLayout();
+double BookingTabScreen::bannerHeight(double width) const {
+  const auto picture = banner() ? banner()->texture() : nullptr;
+  if (!bannerLoaded() || !picture || picture->width() <= 0) return kBannerHeight;
+  return picture->height() * width / picture->width();
 }
 
 void BookingTabScreen::setContainerHeight(display::DisplayObject& tabScreen, double height) {
@@ -78,7 +43,7 @@ void BookingTabScreen::setContainerHeight(display::DisplayObject& tabScreen, dou
 }
 
 void BookingTabScreen::setData(Value data) {
-  TabTopScreen::setData(std::move(data));
+  BannerTabScreen::setData(std::move(data));
   // The navigator hands the data over before the screen is back on the stage; a tab shown
   // then would miss its mediator, so the next layout pass (on the stage) selects it.
   tabIndex_ = kFormTab;
@@ -101,7 +66,7 @@ void BookingTabScreen::initSelect() {
 
 void BookingTabScreen::btnGroup_changeHandler(display::Event& event) {
   if (_btnGroup->selectedIndex() >= 0) tabIndex_ = _btnGroup->selectedIndex();
-  TabTopScreen::btnGroup_changeHandler(event);
+  BannerTabScreen::btnGroup_changeHandler(event);
 }
 
 void BookingTabScreen::dispatchBackHandler() { UIManager::getInstance().showScreen(ScreenName::APPLICATION_SCREEN); }

@@ -3,26 +3,24 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/TabTopScreen.h"
+#include "app/expand/BannerTabScreen.h"
 
 namespace platform::display {
 class DisplayObject;
-class Image;
-class Texture;
 }  // namespace platform::display
 
 namespace app {
 
 // A booking screen: a header with back and home buttons (both, and the back key, lead to
-// the application tab) over one scroll container that holds the banner, the strip of two
-// tabs (the form, and the member's bookings: "我的预约") and the tab navigator. The tab
-// screens set the navigator's height to what they show, so that the page scrolls as one.
-// Each show opens on the form; myHandler() selects the bookings.
-class BookingTabScreen : public TabTopScreen {
+// the application tab) over the banner page of two tabs (the form, and the member's
+// bookings: "我的预约"). The tab screens set the navigator's height to what they show, so
+// that the page scrolls as one. The banner is 358 high until the club's picture arrives,
+// which then keeps its own proportions. Each show opens on the form; myHandler() selects
+// the bookings.
+class BookingTabScreen : public BannerTabScreen {
  public:
   static constexpr const char* kBannerPath = "data/app/general/yuyuedriverTopImg.jpg";
   static constexpr const char* kMyLabel = "我的预约";
-  static constexpr double kBannerHeight = 358;
   static constexpr int kFormTab = 0;
   static constexpr int kMyTab = 1;
 
@@ -37,11 +35,8 @@ class BookingTabScreen : public TabTopScreen {
   // Sets the height of the tab navigator a tab screen stands in (its nearest navigator).
   static void setContainerHeight(platform::display::DisplayObject& tabScreen, double height);
 
-  void setBannerTexture(const std::shared_ptr<platform::display::Texture>& texture);
-
   const std::string& title() const { return title_; }
   int tabIndex() const { return tabIndex_; }
-  const std::shared_ptr<platform::display::Image>& banner() const { return banner_; }
   const std::shared_ptr<platform::controls::ScrollContainer>& scrollContainer() const { return _scroll; }
   const std::shared_ptr<platform::controls::Button>& backBtn() const { return backBtn_; }
   const std::shared_ptr<platform::controls::Button>& homeBtn() const { return homeBtn_; }
@@ -52,7 +47,7 @@ class BookingTabScreen : public TabTopScreen {
 
  protected:
   void initialize() override;
-  void draw() override;
+  double bannerHeight(double width) const override;
   void initSelect() override;
   void btnGroup_changeHandler(platform::display::Event& event) override;
 
@@ -62,8 +57,6 @@ class BookingTabScreen : public TabTopScreen {
 
   std::string title_;
   int tabIndex_ = kFormTab;
-  bool bannerLoaded_ = false;
-  std::shared_ptr<platform::display::Image> banner_;
   std::shared_ptr<platform::controls::Button> backBtn_;
   std::shared_ptr<platform::controls::Button> homeBtn_;
 };
