@@ -30,7 +30,7 @@ constexpr int kTabCount = 3;
 constexpr double kFirstTabAreaHeight = 800;
 }  // namespace
 
-MyIcarAccountScreen::MyIcarAccountScreen() : TabTopScreen(false) {
+MyIcarAccountScreen::MyIcarAccountScreen() : BannerTabScreen(std::string()) {
   screenVector = std::vector<TabScreenDataVO>{
       TabScreenDataVO("我要记账", std::string(ScreenName::MY_ACCOUNTLIST_SCREEN), ScreenClass::of<MyAccountListScreen>(), false),
       TabScreenDataVO("费用统计", std::string(ScreenName::MY_ACCOUNTALL_SCREEN), ScreenClass::of<MyAccountAllScreen>(), false),
@@ -56,7 +56,7 @@ int MyIcarAccountScreen::tabIndexOf(const Value& data) {
 
 void MyIcarAccountScreen::setData(Value data) {
   tabIndex_ = tabIndexOf(data);
-  TabTopScreen::setData(std::move(data));
+  BannerTabScreen::setData(std::move(data));
   // The strip is laid out again at the next pass, which selects the chosen tab.
   if (isInitialized()) invalidate(INVALIDATION_FLAG_LAYOUT);
 }
@@ -71,8 +71,6 @@ void MyIcarAccountScreen::initialize() {
   addTopHeader(assets.getLanguage(kTitleId), std::vector<DisplayObjectPtr>{backBtn_},
                std::vector<DisplayObjectPtr>{homeBtn_});
 
-  titleImg_ = std::make_shared<display::Image>(assets.getTexture("uiImg", "grussbg"));
-  titleImg_->setTouchable(false);
   carBarBg_ = std::make_shared<display::Image>(assets.getTexture("uiImg", "searchbgimg"));
   carBarBg_->setTouchable(false);
   const auto format = FontManager::getInstance().getTextFormatByName(FontManager::GRAY_TEXTFORMAT);
@@ -83,28 +81,18 @@ void MyIcarAccountScreen::initialize() {
   carPickerList_->setName("carPicker");
   AppModelLocator::getInstance().myCarPlickList = carPickerList_;
 
-  addScrollContainer({titleImg_, carBarBg_, carBarLabel_, carPickerList_});
+  overBanner = {carBarBg_, carBarLabel_, carPickerList_};
+  BannerTabScreen::initialize();
   _scroll->setHasElasticEdges(false);
-  TabTopScreen::initialize();
-  // The strip and the tabs scroll with the page.
-  for (const auto& part : {DisplayObjectPtr(_btnLayer), DisplayObjectPtr(_navigator)}) {
-    removeChild(part.get());
-    _scroll->addContent(part);
-  }
   _navigator->setHeight(kFirstTabAreaHeight);
 }
 
-double MyIcarAccountScreen::tabAreaTop() const {
-  return _navigator ? _navigator->y() : kPictureHeight;
-}
+double MyIcarAccountScreen::bannerHeight(double) const { return kPictureHeight; }
 
 void MyIcarAccountScreen::draw() {
-  TabTopScreen::draw();
-  if (!titleImg_) return;
+  BannerTabScreen::draw();
+  if (!carBarBg_) return;
   const double width = viewportWidth();
-  titleImg_->setPosition(0, 0);
-  titleImg_->setWidth(width);
-  titleImg_->setHeight(kPictureHeight);
   carBarBg_->setPosition(kCarBarInset, kCarBarInset);
   carBarBg_->setWidth(width - 2 * kCarBarInset);
   carBarLabel_->setPosition(carBarBg_->x() + kCaptionInset,
@@ -113,20 +101,6 @@ void MyIcarAccountScreen::draw() {
   carPickerList_->validate();
   carPickerList_->setPosition(width - kPickerRightInset - carPickerList_->width(), carBarBg_->y() + kPickerTop);
   _scroll->readjustLayout();
-}
-
-void MyIcarAccountScreen::initScreenButtonDraw() {
-  const double width = viewportWidth();
-  const auto& tabs = buttons();
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    tabs[i]->validate();
-    tabs[i]->setWidth(width / double(tabs.size()));
-    tabs[i]->setX(std::trunc(width / double(tabs.size())) * double(i));
-  }
-  _btnLayer->setPosition(0, kPictureHeight);
-  _navigator->setWidth(width);
-  _navigator->setPosition(0, _btnLayer->y() + _btnLayer->height());
-  initSelect();
 }
 
 void MyIcarAccountScreen::initSelect() {
@@ -138,7 +112,7 @@ void MyIcarAccountScreen::initSelect() {
 
 void MyIcarAccountScreen::btnGroup_changeHandler(display::Event& event) {
   if (_btnGroup->selectedIndex() >= 0) tabIndex_ = _btnGroup->selectedIndex();
-  TabTopScreen::btnGroup_changeHandler(event);
+  BannerTabScreen::btnGroup_changeHandler(event);
 }
 
 void MyIcarAccountScreen::setTabAreaHeight(display::DisplayObject& tab, double height) {
@@ -146,10 +120,10 @@ void MyIcarAccountScreen::setTabAreaHeight(display::DisplayObject& tab, double h
 }
 
 void MyIcarAccountScreen::setTitleImgData(const std::shared_ptr<display::Texture>& texture) {
-  if (!texture || !titleImg_) return;
-  titleImg_->setTexture(texture);
-  titleImg_->setWidth(viewportWidth());
-  titleImg_->setHeight(kPictureHeight);
+  if (!texture || !banner()) return;
+  banner()->setTexture(texture);
+  banner()->setWidth(viewportWidth());
+  banner()->setHeight(kPictureHeight);
 }
 
 void MyIcarAccountScreen::dispatchBackHandler() { UIManager::getInstance().showScreen(ScreenName::LOVE_CAR_SCREEN); }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/expand/TabTopScreen.h"
+#include "app/expand/BannerTabScreen.h"
 
 namespace platform::display {
 class Image;
@@ -16,11 +16,11 @@ namespace app {
 class MyPickerList;
 
 // The cost book ("MY_ACCOUNT_SCREEN"): over the title picture a car picker, under it the
-// strip of three tabs (record a cost, statistics, entry list) and the shown tab, all in one
-// scroll container so that the page scrolls as one. The screen data picks the tab at each
+// strip of three tabs (record a cost, statistics, entry list) and the shown tab, on the
+// kit's banner page so that the page scrolls as one; the title picture stays 358 high. The screen data picks the tab at each
 // show (none or 0 the first, 2 the entry list). Back, home and the back key lead to the
 // my-car hub. Each tab sets the height of the tab area to its own content's.
-class MyIcarAccountScreen : public TabTopScreen {
+class MyIcarAccountScreen : public BannerTabScreen {
  public:
   static constexpr const char* kTitleId = "11000026";
   static constexpr const char* kPickerPromptId = "10000155";
@@ -35,14 +35,12 @@ class MyIcarAccountScreen : public TabTopScreen {
   ~MyIcarAccountScreen() override;
 
   const std::shared_ptr<MyPickerList>& carPickerList() const { return carPickerList_; }
-  const std::shared_ptr<platform::display::Image>& titleImg() const { return titleImg_; }
+  const std::shared_ptr<platform::display::Image>& titleImg() const { return banner(); }
   const std::shared_ptr<platform::controls::Button>& backBtn() const { return backBtn_; }
   const std::shared_ptr<platform::controls::Button>& homeBtn() const { return homeBtn_; }
   // The tab that the last show or a tap chose.
   int tabIndex() const { return tabIndex_; }
-  // Where the tab area starts in the page: under the picture and the tab strip.
-  double tabAreaTop() const;
-
+  using BannerTabScreen::setTabAreaHeight;
   // Sets the height of the tab area that holds `tab` (its navigator); nothing while the tab
   // stands in no tab area.
   static void setTabAreaHeight(platform::display::DisplayObject& tab, double height);
@@ -61,8 +59,7 @@ class MyIcarAccountScreen : public TabTopScreen {
  protected:
   void initialize() override;
   void draw() override;
-  // The strip and the tab area lie in the page under the picture, not under the header.
-  void initScreenButtonDraw() override;
+  double bannerHeight(double width) const override;
   void initSelect() override;
   void btnGroup_changeHandler(platform::display::Event& event) override;
 
@@ -70,7 +67,6 @@ class MyIcarAccountScreen : public TabTopScreen {
   void onBack(platform::display::Event& e);
 
   int tabIndex_ = 0;
-  std::shared_ptr<platform::display::Image> titleImg_;
   std::shared_ptr<platform::display::Image> carBarBg_;
   std::shared_ptr<platform::display::TextField> carBarLabel_;
   std::shared_ptr<MyPickerList> carPickerList_;
